@@ -1,0 +1,7 @@
+# One place for the warning flags every target of the project uses.
+function(varnoli_set_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(VARNOLI_WARNINGS_AS_ERRORS)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()

@@ -1,0 +1,62 @@
+#include "api/Login.h"
+
+#include "core/AppData.h"
+#include "core/Log.h"
+#include "models/catalogue/LogInResponse.h"
+#include "platform/Text.h"
+
+namespace varnoli {
+
+namespace {
+
+void handleReply(const LogInResponse& reply, const APIServiceCore::Login::Completion& complete) {
+    if (reply.data && reply.data->token) {
+        const QString token = *reply.data->token;
+        if (complete) {
+            complete(token, std::nullopt);
+        }
+        AppData::shared().setLoginToken(token);
+        return;
+    }
+    // A reply without a token is a failed sign-in, not silence.
+    log(LogLevel::alert, QStringLiteral("Sign-in reply carried no token"));
+    if (complete) {
+        const QString reason = reply.message.value_or(QString());
+        complete(std::nullopt, reason.isEmpty() ? QStringLiteral("The sign-in reply carried no token.") : reason);
+    }
+}
+
+void handleFailure(const platform::DataResponse<LogInResponse>& response,
+                   const APIServiceCore::Login::Completion& complete) {
+    const QString& description = response.result.error().description;
+    log(LogLevel::alert, description);
+    if (!complete) {
+        return;
+    }
+    // The body itself may hold a token, so it is handed back but never logged.
+    const std::optional<QString> bodyText =
+        response.reply.body.isEmpty() ? std::nullopt : platform::strictUtf8(response.reply.body);
+    complete(std::nullopt, bodyText.value_or(description));
+}
+
+}  // namespace
+
+void APIServiceCore::Login::logIn(const QString& token, Completion complete) {
+    Endpoint endpoint{
+        .urlText = baseURL() + QStringLiteral("/myzr/Login"),
+        .headers = {{"Authorization", "Bearer " + token.toUtf8()},
+                    {"Content-Type", "application/json"},
+                    {"Accept", "application/json"},
+                    {"Client", "2"}},
+    };
+    send<LogInResponse>(std::move(endpoint),
+                        [complete = std::move(complete)](platform::DataResponse<LogInResponse> response) {
+                            if (response.result) {
+                                handleReply(*response.result, complete);
+                            } else {
+                                handleFailure(response, complete);
+                            }
+                        });
+}
+
+}  // namespace varnoli

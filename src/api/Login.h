@@ -1,0 +1,18 @@
+#pragma once
+
+#include "api/APIServiceCore.h"
+
+namespace varnoli {
+
+// Exchanges the host's user token for the library's session token.
+class APIServiceCore::Login {
+public:
+    // (session token, no error) on success, (nothing, reason) on failure; the
+    // reason is the reply body when one came back as text. Runs on the GUI
+    // thread; the new token is stored under "loginToken" right after.
+    using Completion = std::function<void(std::optional<QString> token, std::optional<QString> error)>;
+
+    static void logIn(const QString& token, Completion complete = {});
+};
+
+}  // namespace varnoli

@@ -1,0 +1,61 @@
+#include "core/AppData.h"
+
+#include "platform/HostSettings.h"
+
+namespace varnoli {
+
+namespace {
+const QString kLoginToken = QStringLiteral("loginToken");
+const QString kIsPremiumFeatureShow = QStringLiteral("isPremiumFeatureShow");
+const QString kIsFetchFavourite = QStringLiteral("isFetchFavourite");
+const QString kSearchKeyword = QStringLiteral("searchKeyword");
+const QString kStartPoint = QStringLiteral("startPoint");
+const QString kSessionStart = QStringLiteral("sessionStart");
+constexpr qsizetype kSearchKeywordLimit = 10;
+
+std::optional<QString> optionalText(const QSettings& settings, const QString& key) {
+    if (!settings.contains(key)) {
+        return std::nullopt;
+    }
+    return settings.value(key).toString();
+}
+}  // namespace
+
+AppData::AppData() : userDefault_(platform::openHostSettings()) {}
+
+AppData& AppData::shared() {
+    static AppData instance;
+    return instance;
+}
+
+std::optional<QString> AppData::loginToken() const { return optionalText(*userDefault_, kLoginToken); }
+
+void AppData::setLoginToken(const QString& token) {
+    userDefault_->setValue(kLoginToken, token);
+    userDefault_->sync();
+}
+
+bool AppData::isPremiumFeatureShow() const { return userDefault_->value(kIsPremiumFeatureShow, false).toBool(); }
+
+bool AppData::isFetchFavourite() const { return userDefault_->value(kIsFetchFavourite, false).toBool(); }
+
+void AppData::setIsFetchFavourite(bool fetched) { userDefault_->setValue(kIsFetchFavourite, fetched); }
+
+QStringList AppData::searchKeyword() const { return userDefault_->value(kSearchKeyword).toStringList(); }
+
+void AppData::setSearchKeyword(QStringList keywords) {
+    // Only one keyword is dropped per write: the screen appends one at a time.
+    if (keywords.size() > kSearchKeywordLimit) {
+        keywords.removeFirst();
+    }
+    userDefault_->setValue(kSearchKeyword, keywords);
+    userDefault_->sync();
+}
+
+void AppData::setStartPoint(const QString& entryPoint) { userDefault_->setValue(kStartPoint, entryPoint); }
+
+std::optional<QString> AppData::sessionStart() const { return optionalText(*userDefault_, kSessionStart); }
+
+void AppData::setSessionStart(const QString& start) { userDefault_->setValue(kSessionStart, start); }
+
+}  // namespace varnoli

@@ -1,0 +1,100 @@
+#include <varnoli/VarnoliZR.h>
+
+#include "api/ZRToken.h"
+#include "core/Log.h"
+
+namespace varnoli {
+
+namespace {
+
+// Reports go to the host's notifier while the host keeps it alive; otherwise they are dropped.
+template <class Method, class... Args>
+void notifyHost(const std::weak_ptr<VarnoliCoreNotifier>& delegate, Method method, const Args&... args) {
+    if (const auto host = delegate.lock()) {
+        ((*host).*method)(args...);
+    }
+}
+
+}  // namespace
+
+VarnoliZR& VarnoliZR::shared() {
+    static const std::shared_ptr<VarnoliZR> instance = [] {
+        std::shared_ptr<VarnoliZR> entry(new VarnoliZR);
+        entry->wrapper = std::make_shared<ZRWrapper>(entry);
+        return entry;
+    }();
+    return *instance;
+}
+
+void VarnoliZR::initialize(const QString& token, std::weak_ptr<VarnoliCoreNotifier> delegate) {
+    this->delegate = delegate;
+    if (token.isEmpty()) {
+        notifyHost(delegate, &VarnoliCoreNotifier::tokenStatus, false, std::optional(QStringLiteral("Token is empty")));
+        return;
+    }
+    wrapper->initializer(token);
+}
+
+void VarnoliZR::login(const QString& number, std::function<void(bool, const QString&)> complete) {
+    APIServiceCore::ZRToken::getZRToken(number, [this, complete = std::move(complete)](
+                                                    std::expected<QString, platform::HttpError> token) {
+        if (token) {
+            complete(true, *token);
+            tokenStatus(true, std::nullopt);
+            return;
+        }
+        const QString& description = token.error().description;
+        log(LogLevel::alert, description);
+        complete(false, QString());
+        tokenStatus(false, description.isEmpty() ? std::nullopt : std::optional<QString>(description));
+    });
+}
+
+void VarnoliZR::gotoHome(ui::TabBarController* tabController, ui::NavigationController* navigationController) {
+    wrapper->gotoHome(tabController, navigationController);
+}
+
+void VarnoliZR::eventRegister(const ui::Event& event) { wrapper->eventRegister(event); }
+
+void VarnoliZR::openPatch(const QString& patchID, ui::NavigationController* navigationController,
+                          ui::TabBarController* tabController) {
+    wrapper->openPatch(patchID, navigationController, tabController);
+}
+
+void VarnoliZR::gotoRadio(ui::NavigationController* nav, ui::TabBarController* tabController) {
+    wrapper->gotoRadio(nav, tabController);
+}
+
+void VarnoliZR::openRadio(const QString& radioPlaylistID, ui::NavigationController* navigationController,
+                          ui::TabBarController* tabController) {
+    wrapper->openRadio(radioPlaylistID, navigationController, tabController);
+}
+
+void VarnoliZR::openRC(const QString& rcCode, ui::NavigationController* navigationController,
+                       ui::TabBarController* tabController) {
+    wrapper->openRC(rcCode, navigationController, tabController);
+}
+
+void VarnoliZR::clearAllCache() { wrapper->clearAllCache(); }
+
+void VarnoliZR::stopMusic() { wrapper->stopMusic(); }
+
+void VarnoliZR::tokenStatus(bool token, const std::optional<QString>& error) {
+    notifyHost(delegate, &VarnoliCoreNotifier::tokenStatus, token, error);
+}
+
+void VarnoliZR::patchError(const QString& error) { notifyHost(delegate, &VarnoliCoreNotifier::patchError, error); }
+
+void VarnoliZR::pivorellError(const std::optional<QString>& error) {
+    notifyHost(delegate, &VarnoliCoreNotifier::pivorellError, error);
+}
+
+void VarnoliZR::rcError(const std::optional<QString>& error) {
+    notifyHost(delegate, &VarnoliCoreNotifier::rcError, error);
+}
+
+void VarnoliZR::shareContentWithRC(const QString& rc) {
+    notifyHost(delegate, &VarnoliCoreNotifier::shareContentWithRC, rc);
+}
+
+}  // namespace varnoli

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QSettings>
+
+#include <memory>
+
+namespace varnoli::platform {
+
+// The host application's own settings store: an INI file under the user's
+// configuration folder, named after the application's organisation and name.
+// The library keeps its values there and reads the host's settings from it.
+std::unique_ptr<QSettings> openHostSettings();
+
+}  // namespace varnoli::platform

@@ -1,0 +1,25 @@
+#include "platform/MainQueue.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+
+namespace varnoli::platform {
+
+void MainQueue::post(std::function<void()> work) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+}
+
+void MainQueue::postAfter(std::chrono::milliseconds delay, std::function<void()> work) {
+    // Timers belong to the thread that starts them, so start this one on the GUI thread.
+    post([delay, work = std::move(work)]() mutable {
+        QTimer::singleShot(delay, QCoreApplication::instance(), std::move(work));
+    });
+}
+
+bool MainQueue::isCurrent() {
+    const auto* app = QCoreApplication::instance();
+    return app != nullptr && QThread::currentThread() == app->thread();
+}
+
+}  // namespace varnoli::platform

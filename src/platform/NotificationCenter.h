@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+namespace varnoli::platform {
+
+struct Notification {
+    QString name;
+    QVariant object;
+    QVariantMap userInfo;
+};
+
+// Named broadcasts inside the library ("musicState", "currentMusicIndex", ...).
+// Posting delivers synchronously, on the posting thread, to every observer
+// registered for the name at that moment.
+class NotificationCenter {
+public:
+    using Observer = std::function<void(const Notification&)>;
+    using Token = quint64;
+
+    static NotificationCenter& shared();
+
+    // The observer is dropped by itself once `context` is destroyed; with no
+    // context it stays until removed.
+    Token addObserver(const QString& name, QObject* context, Observer observer);
+    void removeObserver(Token token);
+    void removeObservers(const QObject* context);
+
+    void post(const QString& name, const QVariant& object = {}, const QVariantMap& userInfo = {});
+
+private:
+    struct Entry {
+        Token token;
+        QString name;
+        QPointer<QObject> context;
+        bool hasContext;
+        Observer observer;
+    };
+
+    QMutex mutex_;
+    std::vector<Entry> entries_;
+    Token nextToken_ = 1;
+};
+
+}  // namespace varnoli::platform

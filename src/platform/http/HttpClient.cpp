@@ -1,0 +1,73 @@
+#include "platform/http/HttpClient.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace varnoli::platform {
+
+namespace {
+
+// Qt reports 4xx and 5xx statuses as errors; for us they are replies like any other.
+bool isStatusError(QNetworkReply::NetworkError error) {
+    const int code = static_cast<int>(error);
+    return (code >= 201 && code <= 299) || (code >= 401 && code <= 499);
+}
+
+}  // namespace
+
+HttpClient& HttpClient::shared() {
+    static HttpClient client;
+    return client;
+}
+
+QNetworkAccessManager& HttpClient::manager() {
+    if (manager_.isNull()) {
+        // Owned by the application so it goes away with the event loop it lives on.
+        manager_ = new QNetworkAccessManager(QCoreApplication::instance());
+    }
+    return *manager_;
+}
+
+void HttpClient::send(HttpRequest request, RawCompletion completion) {
+    if (MainQueue::isCurrent()) {
+        start(std::move(request), std::move(completion));
+        return;
+    }
+    MainQueue::post([this, request = std::move(request), completion = std::move(completion)]() mutable {
+        start(std::move(request), std::move(completion));
+    });
+}
+
+void HttpClient::start(HttpRequest request, RawCompletion completion) {
+    QNetworkRequest networkRequest(request.url);
+    networkRequest.setTransferTimeout(static_cast<int>(timeout_.count()));
+    for (const auto& [name, value] : request.headers) {
+        networkRequest.setRawHeader(name, value);
+    }
+    QNetworkReply* reply = request.body.isEmpty() && request.method == "GET"
+                               ? manager().get(networkRequest)
+                               : manager().sendCustomRequest(networkRequest, request.method, request.body);
+
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, completion = std::move(completion)] {
+        reply->deleteLater();
+        HttpReply result;
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        result.status = status.isValid() ? status.toInt() : 0;
+        result.body = reply->readAll();
+
+        const QNetworkReply::NetworkError error = reply->error();
+        if (error == QNetworkReply::NoError || (result.status != 0 && isStatusError(error))) {
+            completion(std::move(result), std::nullopt);
+            return;
+        }
+        // Transfer timeouts surface as a cancellation; nothing else cancels our requests.
+        const QString description = error == QNetworkReply::OperationCanceledError
+                                        ? QStringLiteral("The request timed out.")
+                                        : reply->errorString();
+        completion(std::move(result), HttpError{HttpError::Kind::Transport, description});
+    });
+}
+
+}  // namespace varnoli::platform

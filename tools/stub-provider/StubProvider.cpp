@@ -1,0 +1,165 @@
+#include "StubProvider.h"
+
+#include "Catalogue.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace varnoli::stub {
+
+namespace {
+
+bool equalsIgnoringCase(const std::string& a, const std::string& b) {
+    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+RecordedRequest record(const httplib::Request& request) {
+    RecordedRequest recorded{request.method, request.target, request.path, {}, request.body};
+    for (const auto& [name, value] : request.headers) {
+        recorded.headers.emplace_back(name, value);
+    }
+    return recorded;
+}
+
+void deliver(const Reply& reply, httplib::Response& response) {
+    response.status = reply.status;
+    if (reply.fault == Reply::Fault::DropMidBody) {
+        const auto body = std::make_shared<std::string>(reply.body);
+        response.set_content_provider(body->size(), reply.contentType,
+                                      [body](size_t offset, size_t, httplib::DataSink& sink) {
+                                          if (offset == 0) {
+                                              sink.write(body->data(), body->size() / 2);
+                                          }
+                                          return false;  // closes the connection before the body is complete
+                                      });
+        return;
+    }
+    response.set_content(reply.body, reply.contentType);
+}
+
+}  // namespace
+
+std::optional<std::string> RecordedRequest::header(const std::string& name) const {
+    for (const auto& [key, value] : headers) {
+        if (equalsIgnoringCase(key, name)) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+Reply Reply::json(int status, std::string body) {
+    Reply reply;
+    reply.status = status;
+    reply.body = std::move(body);
+    return reply;
+}
+
+void RouteTable::add(const std::string& method, const std::string& path, Handler handler) {
+    routes_[{method, path}] = std::move(handler);
+}
+
+const Handler* RouteTable::find(const std::string& method, const std::string& path) const {
+    const auto it = routes_.find({method, path});
+    return it == routes_.end() ? nullptr : &it->second;
+}
+
+StubProvider::StubProvider() : server_(std::make_unique<httplib::Server>()) {
+    registerCatalogue(routes_);
+    const auto dispatch = [this](const httplib::Request& request, httplib::Response& response) {
+        handle(request, response);
+    };
+    server_->Get(".*", dispatch);
+    server_->Post(".*", dispatch);
+    server_->Put(".*", dispatch);
+    server_->Delete(".*", dispatch);
+}
+
+StubProvider::~StubProvider() { stop(); }
+
+bool StubProvider::start(int port) {
+    if (port == 0) {
+        port_ = server_->bind_to_any_port("127.0.0.1");
+    } else {
+        port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
+    }
+    if (port_ <= 0) {
+        port_ = 0;
+        return false;
+    }
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    return true;
+}
+
+void StubProvider::stop() {
+    if (thread_.joinable()) {
+        server_->stop();
+        thread_.join();
+    }
+}
+
+std::string StubProvider::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string StubProvider::apiBaseUrl() const { return baseUrl() + "/api/v5"; }
+std::string StubProvider::rbtBaseUrl() const { return baseUrl() + "/rbt/api"; }
+std::string StubProvider::artistInfoBaseUrl() const { return baseUrl() + "/2.0/"; }
+
+void StubProvider::script(const std::string& method, const std::string& path, Reply reply, int times) {
+    std::lock_guard lock(mutex_);
+    scripts_.push_back({method, path, std::move(reply), times});
+}
+
+void StubProvider::clearScripts() {
+    std::lock_guard lock(mutex_);
+    scripts_.clear();
+}
+
+std::vector<RecordedRequest> StubProvider::requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+std::vector<RecordedRequest> StubProvider::requestsTo(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    std::vector<RecordedRequest> matching;
+    std::ranges::copy_if(requests_, std::back_inserter(matching),
+                         [&path](const RecordedRequest& r) { return r.path == path; });
+    return matching;
+}
+
+void StubProvider::clearRequests() {
+    std::lock_guard lock(mutex_);
+    requests_.clear();
+}
+
+Reply StubProvider::answer(const RecordedRequest& request) {
+    {
+        std::lock_guard lock(mutex_);
+        requests_.push_back(request);
+        const auto script = std::ranges::find_if(scripts_, [&request](const Script& s) {
+            return s.method == request.method && s.path == request.path;
+        });
+        if (script != scripts_.end()) {
+            Reply reply = script->reply;
+            if (script->remaining > 0 && --script->remaining == 0) {
+                scripts_.erase(script);
+            }
+            return reply;
+        }
+    }
+    if (const Handler* handler = routes_.find(request.method, request.path)) {
+        return (*handler)(request);
+    }
+    return Reply::json(404, R"({"status":"404","message":"Not found"})");
+}
+
+void StubProvider::handle(const httplib::Request& request, httplib::Response& response) {
+    const Reply reply = answer(record(request));
+    if (reply.delay.count() > 0) {
+        std::this_thread::sleep_for(reply.delay);
+    }
+    deliver(reply, response);
+}
+
+}  // namespace varnoli::stub
