@@ -22,7 +22,8 @@ public:
     virtual ~ZRWrapperProtocol() = default;
 
     virtual void initializer(const QString& token) = 0;
-    virtual void gotoHome(ui::TabBarController* tabController, ui::NavigationController* navigationController) = 0;
+    virtual void gotoHome(ui::TabBarController* tabController,
+                          ui::NavigationController* navigationController) = 0;
     virtual void eventRegister(const ui::Event& event) = 0;
     virtual void openPatch(const QString& patchID, ui::NavigationController* navigationController,
                            ui::TabBarController* tabController) = 0;
@@ -45,7 +46,8 @@ public:
     // reports tokenStatus(true), otherwise tokenStatus(false, reason).
     void initializer(const QString& token) override;
 
-    void gotoHome(ui::TabBarController* tabController, ui::NavigationController* navigationController) override;
+    void gotoHome(ui::TabBarController* tabController,
+                  ui::NavigationController* navigationController) override;
     void eventRegister(const ui::Event& event) override;
     void openPatch(const QString& patchID, ui::NavigationController* navigationController,
                    ui::TabBarController* tabController) override;

@@ -5,9 +5,13 @@
 
 namespace varnoli {
 
-QString APIServiceCore::baseURL() { return platform::ServiceConfig::current().apiBaseUrl; }
+QString APIServiceCore::baseURL() {
+    return platform::ServiceConfig::current().apiBaseUrl;
+}
 
-QString APIServiceCore::rbtBaseURL() { return platform::ServiceConfig::current().rbtBaseUrl; }
+QString APIServiceCore::rbtBaseURL() {
+    return platform::ServiceConfig::current().rbtBaseUrl;
+}
 
 platform::HeaderList APIServiceCore::defaultHeaders() {
     // Built per request: a token stored by a later sign-in is sent from then on.

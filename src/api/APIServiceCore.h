@@ -76,21 +76,23 @@ public:
     // send() with the completion split into the pair shape.
     template <class T>
     static bool sendPair(Endpoint endpoint, PairCompletion<T> completion) {
-        return send<T>(std::move(endpoint), [completion = std::move(completion)](platform::DataResponse<T> response) {
-            if (response.result) {
-                completion(std::move(*response.result), std::nullopt);
-            } else {
-                completion(std::nullopt, response.result.error().description);
-            }
-        });
+        return send<T>(std::move(endpoint),
+                       [completion = std::move(completion)](platform::DataResponse<T> response) {
+                           if (response.result) {
+                               completion(std::move(*response.result), std::nullopt);
+                           } else {
+                               completion(std::nullopt, response.result.error().description);
+                           }
+                       });
     }
 
     // send() with the completion as a result.
     template <class T>
     static bool sendResult(Endpoint endpoint, ResultCompletion<T> completion) {
-        return send<T>(std::move(endpoint), [completion = std::move(completion)](platform::DataResponse<T> response) {
-            completion(std::move(response.result));
-        });
+        return send<T>(std::move(endpoint),
+                       [completion = std::move(completion)](platform::DataResponse<T> response) {
+                           completion(std::move(response.result));
+                       });
     }
 };
 

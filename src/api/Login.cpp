@@ -22,7 +22,8 @@ void handleReply(const LogInResponse& reply, const APIServiceCore::Login::Comple
     log(LogLevel::alert, QStringLiteral("Sign-in reply carried no token"));
     if (complete) {
         const QString reason = reply.message.value_or(QString());
-        complete(std::nullopt, reason.isEmpty() ? QStringLiteral("The sign-in reply carried no token.") : reason);
+        complete(std::nullopt,
+                 reason.isEmpty() ? QStringLiteral("The sign-in reply carried no token.") : reason);
     }
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 QByteArray tokenRequestBody(const QString& number) {
     const QJsonObject body{
-        {QStringLiteral("msisdn"), number},     {QStringLiteral("userFullName"), QString()},
-        {QStringLiteral("imageURL"), QString()}, {QStringLiteral("gender"), QString()},
+        {QStringLiteral("msisdn"), number},         {QStringLiteral("userFullName"), QString()},
+        {QStringLiteral("imageURL"), QString()},    {QStringLiteral("gender"), QString()},
         {QStringLiteral("deviceToken"), QString()},
     };
     return QJsonDocument(body).toJson(QJsonDocument::Compact);
@@ -27,8 +27,9 @@ void APIServiceCore::ZRToken::getZRToken(const QString& number, Completion compl
     if (config.operatorClientId.isEmpty() || config.operatorClientKey.isEmpty()) {
         log(LogLevel::alert, QStringLiteral("Operator-token credentials are not configured"));
         platform::MainQueue::post([complete] {
-            complete(std::unexpected(platform::HttpError(platform::HttpError::Kind::Configuration,
-                                             QStringLiteral("The operator-token credentials are not configured."))));
+            complete(std::unexpected(
+                platform::HttpError(platform::HttpError::Kind::Configuration,
+                                    QStringLiteral("The operator-token credentials are not configured."))));
         });
         return;
     }
@@ -55,9 +56,9 @@ void APIServiceCore::ZRToken::getZRToken(const QString& number, Completion compl
             // A reply without a token is reported as a failure rather than left unanswered.
             log(LogLevel::alert, QStringLiteral("Operator-token reply carried no token"));
             const QString reason = response.result->message.value_or(QString());
-            complete(std::unexpected(platform::HttpError(platform::HttpError::Kind::Decoding,
-                                             reason.isEmpty() ? QStringLiteral("The token reply carried no token.")
-                                                              : reason)));
+            complete(std::unexpected(platform::HttpError(
+                platform::HttpError::Kind::Decoding,
+                reason.isEmpty() ? QStringLiteral("The token reply carried no token.") : reason)));
         });
     if (!sent) {
         log(LogLevel::alert, QStringLiteral("URL not valid"));

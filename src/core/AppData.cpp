@@ -28,20 +28,30 @@ AppData& AppData::shared() {
     return instance;
 }
 
-std::optional<QString> AppData::loginToken() const { return optionalText(*userDefault_, kLoginToken); }
+std::optional<QString> AppData::loginToken() const {
+    return optionalText(*userDefault_, kLoginToken);
+}
 
 void AppData::setLoginToken(const QString& token) {
     userDefault_->setValue(kLoginToken, token);
     userDefault_->sync();
 }
 
-bool AppData::isPremiumFeatureShow() const { return userDefault_->value(kIsPremiumFeatureShow, false).toBool(); }
+bool AppData::isPremiumFeatureShow() const {
+    return userDefault_->value(kIsPremiumFeatureShow, false).toBool();
+}
 
-bool AppData::isFetchFavourite() const { return userDefault_->value(kIsFetchFavourite, false).toBool(); }
+bool AppData::isFetchFavourite() const {
+    return userDefault_->value(kIsFetchFavourite, false).toBool();
+}
 
-void AppData::setIsFetchFavourite(bool fetched) { userDefault_->setValue(kIsFetchFavourite, fetched); }
+void AppData::setIsFetchFavourite(bool fetched) {
+    userDefault_->setValue(kIsFetchFavourite, fetched);
+}
 
-QStringList AppData::searchKeyword() const { return userDefault_->value(kSearchKeyword).toStringList(); }
+QStringList AppData::searchKeyword() const {
+    return userDefault_->value(kSearchKeyword).toStringList();
+}
 
 void AppData::setSearchKeyword(QStringList keywords) {
     // Only one keyword is dropped per write: the screen appends one at a time.
@@ -52,10 +62,16 @@ void AppData::setSearchKeyword(QStringList keywords) {
     userDefault_->sync();
 }
 
-void AppData::setStartPoint(const QString& entryPoint) { userDefault_->setValue(kStartPoint, entryPoint); }
+void AppData::setStartPoint(const QString& entryPoint) {
+    userDefault_->setValue(kStartPoint, entryPoint);
+}
 
-std::optional<QString> AppData::sessionStart() const { return optionalText(*userDefault_, kSessionStart); }
+std::optional<QString> AppData::sessionStart() const {
+    return optionalText(*userDefault_, kSessionStart);
+}
 
-void AppData::setSessionStart(const QString& start) { userDefault_->setValue(kSessionStart, start); }
+void AppData::setSessionStart(const QString& start) {
+    userDefault_->setValue(kSessionStart, start);
+}
 
 }  // namespace varnoli

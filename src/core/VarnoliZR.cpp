@@ -29,32 +29,36 @@ VarnoliZR& VarnoliZR::shared() {
 void VarnoliZR::initialize(const QString& token, std::weak_ptr<VarnoliCoreNotifier> delegate) {
     this->delegate = delegate;
     if (token.isEmpty()) {
-        notifyHost(delegate, &VarnoliCoreNotifier::tokenStatus, false, std::optional(QStringLiteral("Token is empty")));
+        notifyHost(delegate, &VarnoliCoreNotifier::tokenStatus, false,
+                   std::optional(QStringLiteral("Token is empty")));
         return;
     }
     wrapper->initializer(token);
 }
 
 void VarnoliZR::login(const QString& number, std::function<void(bool, const QString&)> complete) {
-    APIServiceCore::ZRToken::getZRToken(number, [this, complete = std::move(complete)](
-                                                    std::expected<QString, platform::HttpError> token) {
-        if (token) {
-            complete(true, *token);
-            tokenStatus(true, std::nullopt);
-            return;
-        }
-        const QString& description = token.error().description;
-        log(LogLevel::alert, description);
-        complete(false, QString());
-        tokenStatus(false, description.isEmpty() ? std::nullopt : std::optional<QString>(description));
-    });
+    APIServiceCore::ZRToken::getZRToken(
+        number, [this, complete = std::move(complete)](std::expected<QString, platform::HttpError> token) {
+            if (token) {
+                complete(true, *token);
+                tokenStatus(true, std::nullopt);
+                return;
+            }
+            const QString& description = token.error().description;
+            log(LogLevel::alert, description);
+            complete(false, QString());
+            tokenStatus(false, description.isEmpty() ? std::nullopt : std::optional<QString>(description));
+        });
 }
 
-void VarnoliZR::gotoHome(ui::TabBarController* tabController, ui::NavigationController* navigationController) {
+void VarnoliZR::gotoHome(ui::TabBarController* tabController,
+                         ui::NavigationController* navigationController) {
     wrapper->gotoHome(tabController, navigationController);
 }
 
-void VarnoliZR::eventRegister(const ui::Event& event) { wrapper->eventRegister(event); }
+void VarnoliZR::eventRegister(const ui::Event& event) {
+    wrapper->eventRegister(event);
+}
 
 void VarnoliZR::openPatch(const QString& patchID, ui::NavigationController* navigationController,
                           ui::TabBarController* tabController) {
@@ -75,15 +79,21 @@ void VarnoliZR::openRC(const QString& rcCode, ui::NavigationController* navigati
     wrapper->openRC(rcCode, navigationController, tabController);
 }
 
-void VarnoliZR::clearAllCache() { wrapper->clearAllCache(); }
+void VarnoliZR::clearAllCache() {
+    wrapper->clearAllCache();
+}
 
-void VarnoliZR::stopMusic() { wrapper->stopMusic(); }
+void VarnoliZR::stopMusic() {
+    wrapper->stopMusic();
+}
 
 void VarnoliZR::tokenStatus(bool token, const std::optional<QString>& error) {
     notifyHost(delegate, &VarnoliCoreNotifier::tokenStatus, token, error);
 }
 
-void VarnoliZR::patchError(const QString& error) { notifyHost(delegate, &VarnoliCoreNotifier::patchError, error); }
+void VarnoliZR::patchError(const QString& error) {
+    notifyHost(delegate, &VarnoliCoreNotifier::patchError, error);
+}
 
 void VarnoliZR::pivorellError(const std::optional<QString>& error) {
     notifyHost(delegate, &VarnoliCoreNotifier::pivorellError, error);

@@ -10,22 +10,22 @@ ZRWrapper::ZRWrapper(std::weak_ptr<VarnoliLogNotifier> delegate) : delegate(std:
 ZRWrapper::~ZRWrapper() = default;
 
 void ZRWrapper::initializer(const QString& token) {
-    APIServiceCore::Login::logIn(
-        token, [self = shared_from_this()](std::optional<QString> sessionToken, std::optional<QString> error) {
-            const std::shared_ptr<VarnoliLogNotifier> host = self->delegate.lock();
-            if (error) {
-                if (host) {
-                    host->tokenStatus(false, error);
-                }
-                return;
+    APIServiceCore::Login::logIn(token, [self = shared_from_this()](std::optional<QString> sessionToken,
+                                                                    std::optional<QString> error) {
+        const std::shared_ptr<VarnoliLogNotifier> host = self->delegate.lock();
+        if (error) {
+            if (host) {
+                host->tokenStatus(false, error);
             }
-            if (sessionToken) {
-                AppData::shared().setLoginToken(*sessionToken);
-                if (host) {
-                    host->tokenStatus(true, std::nullopt);
-                }
+            return;
+        }
+        if (sessionToken) {
+            AppData::shared().setLoginToken(*sessionToken);
+            if (host) {
+                host->tokenStatus(true, std::nullopt);
             }
-        });
+        }
+    });
 }
 
 // The screens, the player and the store these entries lead to are not part of

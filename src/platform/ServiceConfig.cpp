@@ -37,9 +37,10 @@ ServiceConfig ServiceConfig::current() {
         if (qEnvironmentVariableIsSet(s.environmentVariable)) {
             config.*s.member = qEnvironmentVariable(s.environmentVariable);
         } else {
-            config.*s.member =
-                settings->value(QStringLiteral("varnoli/") + QLatin1String(s.key), QString::fromUtf8(s.defaultValue))
-                    .toString();
+            config.*s.member = settings
+                                   ->value(QStringLiteral("varnoli/") + QLatin1String(s.key),
+                                           QString::fromUtf8(s.defaultValue))
+                                   .toString();
         }
     }
     return config;

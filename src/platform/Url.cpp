@@ -14,14 +14,15 @@ std::optional<QUrl> makeUrl(const QString& text) {
 }
 
 QString lastPathComponent(const QUrl& url) {
-    QString path = url.path(QUrl::FullyDecoded);
+    // Split before decoding, so an encoded "/" stays inside its component.
+    QString path = url.path(QUrl::FullyEncoded);
     while (path.size() > 1 && path.endsWith(u'/')) {
         path.chop(1);
     }
     if (path == u"/") {
         return path;
     }
-    return path.section(u'/', -1);
+    return QUrl::fromPercentEncoding(path.section(u'/', -1).toUtf8());
 }
 
 std::optional<QString> safeFileName(const QString& urlText) {

@@ -11,7 +11,9 @@ void clearHostSettings() {
     settings->sync();
 }
 
-QString toQString(const std::string& text) { return QString::fromStdString(text); }
+QString toQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 void ProviderTest::SetUp() {
     ASSERT_TRUE(provider.start());

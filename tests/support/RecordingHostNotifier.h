@@ -33,7 +33,9 @@ public:
     }
 
 private:
-    static QString text(const std::optional<QString>& value) { return value ? *value : QStringLiteral("nil"); }
+    static QString text(const std::optional<QString>& value) {
+        return value ? *value : QStringLiteral("nil");
+    }
 };
 
 using RecordingHostNotifier = RecordingNotifier<VarnoliCoreNotifier>;

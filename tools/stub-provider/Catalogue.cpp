@@ -2,6 +2,8 @@
 
 namespace varnoli::stub {
 
-void registerCatalogue(RouteTable& routes) { registerSignInRoutes(routes); }
+void registerCatalogue(RouteTable& routes) {
+    registerSignInRoutes(routes);
+}
 
 }  // namespace varnoli::stub

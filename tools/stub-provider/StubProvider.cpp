@@ -12,7 +12,8 @@ namespace varnoli::stub {
 namespace {
 
 bool equalsIgnoringCase(const std::string& a, const std::string& b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 RecordedRequest record(const httplib::Request& request) {
@@ -67,6 +68,9 @@ const Handler* RouteTable::find(const std::string& method, const std::string& pa
 }
 
 StubProvider::StubProvider() : server_(std::make_unique<httplib::Server>()) {
+    // One request per connection: a kept-alive connection would hold stop() up
+    // until its idle timeout.
+    server_->set_keep_alive_max_count(1);
     registerCatalogue(routes_);
     const auto dispatch = [this](const httplib::Request& request, httplib::Response& response) {
         handle(request, response);
@@ -77,7 +81,9 @@ StubProvider::StubProvider() : server_(std::make_unique<httplib::Server>()) {
     server_->Delete(".*", dispatch);
 }
 
-StubProvider::~StubProvider() { stop(); }
+StubProvider::~StubProvider() {
+    stop();
+}
 
 bool StubProvider::start(int port) {
     if (port == 0) {
@@ -90,6 +96,10 @@ bool StubProvider::start(int port) {
         return false;
     }
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // stop() is only safe once the accept loop runs.
+    while (!server_->is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return true;
 }
 
@@ -100,10 +110,18 @@ void StubProvider::stop() {
     }
 }
 
-std::string StubProvider::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
-std::string StubProvider::apiBaseUrl() const { return baseUrl() + "/api/v5"; }
-std::string StubProvider::rbtBaseUrl() const { return baseUrl() + "/rbt/api"; }
-std::string StubProvider::artistInfoBaseUrl() const { return baseUrl() + "/2.0/"; }
+std::string StubProvider::baseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(port_);
+}
+std::string StubProvider::apiBaseUrl() const {
+    return baseUrl() + "/api/v5";
+}
+std::string StubProvider::rbtBaseUrl() const {
+    return baseUrl() + "/rbt/api";
+}
+std::string StubProvider::artistInfoBaseUrl() const {
+    return baseUrl() + "/2.0/";
+}
 
 void StubProvider::script(const std::string& method, const std::string& path, Reply reply, int times) {
     std::lock_guard lock(mutex_);

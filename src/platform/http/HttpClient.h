@@ -35,8 +35,8 @@ public:
     // Sends the request and decodes the body, whatever the status, into T.
     template <class T>
     void sendDecoding(HttpRequest request, std::function<void(DataResponse<T>)> completion) {
-        send(std::move(request), [completion = std::move(completion)](HttpReply reply,
-                                                                       std::optional<HttpError> transportError) {
+        send(std::move(request), [completion = std::move(completion)](
+                                     HttpReply reply, std::optional<HttpError> transportError) {
             if (transportError) {
                 completion(DataResponse<T>{std::move(reply), std::unexpected(std::move(*transportError))});
                 return;
@@ -44,10 +44,10 @@ public:
             QThreadPool::globalInstance()->start([completion, reply = std::move(reply)]() mutable {
                 auto decoded = json::decode<T>(reply.body);
                 DataResponse<T> response{
-                    std::move(reply),
-                    decoded ? std::expected<T, HttpError>(std::move(*decoded))
-                            : std::expected<T, HttpError>(
-                                  std::unexpect, HttpError{HttpError::Kind::Decoding, decoded.error().description()})};
+                    std::move(reply), decoded ? std::expected<T, HttpError>(std::move(*decoded))
+                                              : std::expected<T, HttpError>(
+                                                    std::unexpect, HttpError{HttpError::Kind::Decoding,
+                                                                             decoded.error().description()})};
                 MainQueue::post([completion, response = std::move(response)]() mutable {
                     completion(std::move(response));
                 });

@@ -11,7 +11,8 @@ bool fail(DecodeError& error, QString reason) {
 }
 
 bool typeMismatch(Value value, const char* expected, DecodeError& error) {
-    return fail(error, QStringLiteral("expected %1, found %2").arg(QLatin1String(expected), typeName(value.type())));
+    return fail(error,
+                QStringLiteral("expected %1, found %2").arg(QLatin1String(expected), typeName(value.type())));
 }
 
 std::expected<Document, DecodeError> parseBody(QByteArrayView body) {

@@ -48,7 +48,9 @@ constexpr Field<Model, Member> field(std::string_view key, Member Model::*member
 }
 
 template <class T>
-concept CodedModel = requires { T::jsonFields(); };
+concept CodedModel = requires {
+    T::jsonFields();
+};
 
 template <class T>
 struct Codec;
@@ -154,13 +156,15 @@ struct Codec<T> {
         if (value.type() != Value::Type::Object) {
             return detail::typeMismatch(value, "an object", error);
         }
-        return std::apply([&](const auto&... fields) { return (decodeField(value, fields, out, error) && ...); },
-                          T::jsonFields());
+        return std::apply(
+            [&](const auto&... fields) { return (decodeField(value, fields, out, error) && ...); },
+            T::jsonFields());
     }
 
     static void encode(const T& value, Writer& writer) {
         writer.beginObject();
-        std::apply([&](const auto&... fields) { (encodeField(fields, value, writer), ...); }, T::jsonFields());
+        std::apply([&](const auto&... fields) { (encodeField(fields, value, writer), ...); },
+                   T::jsonFields());
         writer.endObject();
     }
 

@@ -56,9 +56,15 @@ Value::Type Value::type() const {
     return Type::Null;
 }
 
-bool Value::toBool() const { return load<dom::element>(storage_).get_bool().value_unsafe(); }
-qint64 Value::toInt64() const { return load<dom::element>(storage_).get_int64().value_unsafe(); }
-quint64 Value::toUInt64() const { return load<dom::element>(storage_).get_uint64().value_unsafe(); }
+bool Value::toBool() const {
+    return load<dom::element>(storage_).get_bool().value_unsafe();
+}
+qint64 Value::toInt64() const {
+    return load<dom::element>(storage_).get_int64().value_unsafe();
+}
+quint64 Value::toUInt64() const {
+    return load<dom::element>(storage_).get_uint64().value_unsafe();
+}
 
 double Value::toDouble() const {
     const auto element = load<dom::element>(storage_);
@@ -79,7 +85,8 @@ QString Value::toString() const {
 
 std::optional<Value> Value::member(std::string_view key) const {
     dom::element found;
-    if (load<dom::element>(storage_).get_object().value_unsafe().at_key(key).get(found) != simdjson::SUCCESS) {
+    if (load<dom::element>(storage_).get_object().value_unsafe().at_key(key).get(found) !=
+        simdjson::SUCCESS) {
         return std::nullopt;
     }
     Value value;
@@ -153,7 +160,8 @@ std::expected<Document, QString> Document::parse(QByteArrayView bytes) {
     }
     dom::element root;
     const auto error =
-        parser->parse(bytes.data(), static_cast<std::size_t>(bytes.size()), /*realloc_if_needed=*/true).get(root);
+        parser->parse(bytes.data(), static_cast<std::size_t>(bytes.size()), /*realloc_if_needed=*/true)
+            .get(root);
     Document document(std::move(parser));
     if (error != simdjson::SUCCESS) {
         return std::unexpected(QString::fromUtf8(simdjson::error_message(error)));

@@ -32,17 +32,37 @@ struct Writer::Impl {
 Writer::Writer() : impl_(std::make_unique<Impl>()) {}
 Writer::~Writer() = default;
 
-void Writer::beginObject() { impl_->open.push_back(&impl_->place(nlohmann::ordered_json::object())); }
-void Writer::endObject() { impl_->open.pop_back(); }
-void Writer::key(std::string_view name) { impl_->pendingKey.assign(name); }
-void Writer::beginArray() { impl_->open.push_back(&impl_->place(nlohmann::ordered_json::array())); }
-void Writer::endArray() { impl_->open.pop_back(); }
+void Writer::beginObject() {
+    impl_->open.push_back(&impl_->place(nlohmann::ordered_json::object()));
+}
+void Writer::endObject() {
+    impl_->open.pop_back();
+}
+void Writer::key(std::string_view name) {
+    impl_->pendingKey.assign(name);
+}
+void Writer::beginArray() {
+    impl_->open.push_back(&impl_->place(nlohmann::ordered_json::array()));
+}
+void Writer::endArray() {
+    impl_->open.pop_back();
+}
 
-void Writer::null() { impl_->place(nullptr); }
-void Writer::value(bool boolean) { impl_->place(boolean); }
-void Writer::value(qint64 integer) { impl_->place(static_cast<std::int64_t>(integer)); }
-void Writer::value(double real) { impl_->place(real); }
-void Writer::value(const QString& text) { impl_->place(text.toStdString()); }
+void Writer::null() {
+    impl_->place(nullptr);
+}
+void Writer::value(bool boolean) {
+    impl_->place(boolean);
+}
+void Writer::value(qint64 integer) {
+    impl_->place(static_cast<std::int64_t>(integer));
+}
+void Writer::value(double real) {
+    impl_->place(real);
+}
+void Writer::value(const QString& text) {
+    impl_->place(text.toStdString());
+}
 
 QByteArray Writer::finish() const {
     const std::string text = impl_->root.dump();

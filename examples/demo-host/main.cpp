@@ -1,0 +1,74 @@
+// A small host application that embeds the library the way a real host does.
+// It serves the outside services from the in-process stub provider unless
+// VARNOLI_API_BASE_URL points elsewhere. With --tour DIR it walks a scripted
+// tour, writes a screenshot of each step into DIR and quits.
+#include "HostWindow.h"
+
+#include <varnoli/VarnoliZR.h>
+
+#include "StubProvider.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void useStubProvider(varnoli::stub::StubProvider& provider) {
+    if (qEnvironmentVariableIsSet("VARNOLI_API_BASE_URL")) {
+        return;
+    }
+    if (!provider.start()) {
+        std::fprintf(stderr, "varnoli-demo: the stub provider could not start\n");
+        std::exit(1);
+    }
+    qputenv("VARNOLI_API_BASE_URL", provider.apiBaseUrl().c_str());
+    qputenv("VARNOLI_RBT_BASE_URL", provider.rbtBaseUrl().c_str());
+    qputenv("VARNOLI_ARTIST_INFO_BASE_URL", provider.artistInfoBaseUrl().c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("VarnoliDemo"));
+    QApplication::setApplicationName(QStringLiteral("varnoli-demo"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption tourOption(
+        QStringLiteral("tour"), QStringLiteral("Walk the scripted tour, saving screenshots to <dir>."),
+        QStringLiteral("dir"));
+    const QCommandLineOption tokenOption(QStringLiteral("token"),
+                                         QStringLiteral("User token to sign in with."),
+                                         QStringLiteral("token"), QStringLiteral("demo-user-token"));
+    parser.addOption(tourOption);
+    parser.addOption(tokenOption);
+    parser.process(app);
+
+    varnoli::stub::StubProvider provider;
+    useStubProvider(provider);
+
+    auto window = std::make_shared<HostWindow>();
+    window->show();
+
+    if (parser.isSet(tourOption)) {
+        const QDir dir(parser.value(tourOption));
+        dir.mkpath(QStringLiteral("."));
+        window->onCallbackShown = [host = window.get(), dir] {
+            const QString file = dir.filePath(QStringLiteral("01-sign-in.png"));
+            host->grab().save(file);
+            std::printf("%s\n", qPrintable(file));
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+        };
+        // A tour that hears nothing back still ends.
+        QTimer::singleShot(30000, qApp, [] { QApplication::exit(2); });
+    }
+
+    varnoli::VarnoliZR::shared().initialize(parser.value(tokenOption), window);
+    return QApplication::exec();
+}

@@ -1,0 +1,119 @@
+#include "platform/http/HttpClient.h"
+
+#include "ProviderTest.h"
+#include "WaitUntil.h"
+
+#include <QThread>
+
+namespace varnoli::platform {
+namespace {
+
+struct Greeting {
+    QString text;
+    static constexpr auto jsonFields() { return std::tuple{json::field("text", &Greeting::text)}; }
+};
+
+class HttpClientTest : public test::ProviderTest {
+protected:
+    HttpRequest request(const std::string& path) const {
+        return HttpRequest{QUrl(QString::fromStdString(provider.baseUrl() + path)), "GET", {}, {}};
+    }
+
+    std::optional<DataResponse<Greeting>> fetch(HttpRequest request) {
+        std::optional<DataResponse<Greeting>> outcome;
+        HttpClient::shared().sendDecoding<Greeting>(std::move(request), [&outcome](DataResponse<Greeting> r) {
+            EXPECT_TRUE(MainQueue::isCurrent());
+            outcome = std::move(r);
+        });
+        EXPECT_TRUE(test::waitUntil([&] { return outcome.has_value(); }));
+        return outcome;
+    }
+};
+
+TEST_F(HttpClientTest, DecodesTheBodyWhateverTheStatus) {
+    provider.script("GET", "/greet", stub::Reply::json(401, R"({"text":"denied"})"));
+    const auto outcome = fetch(request("/greet"));
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->reply.status, 401);
+    ASSERT_TRUE(outcome->result.has_value());
+    EXPECT_EQ(outcome->result->text, "denied");
+}
+
+TEST_F(HttpClientTest, SendsMethodHeadersAndBodyAsGiven) {
+    provider.script("POST", "/greet", stub::Reply::json(200, R"({"text":"ok"})"));
+    HttpRequest post = request("/greet?a=1&&b=2");
+    post.method = "POST";
+    post.headers = {{"Client", "2"}, {"clienttype", "iOS"}};
+    post.body = R"({"k":"v"})";
+    ASSERT_TRUE(fetch(post));
+
+    const auto sent = onlyRequestTo("/greet");
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(sent.target, "/greet?a=1&&b=2");
+    EXPECT_EQ(sent.header("Client"), "2");
+    EXPECT_EQ(sent.header("clienttype"), "iOS");
+    EXPECT_EQ(sent.body, R"({"k":"v"})");
+}
+
+TEST_F(HttpClientTest, UndecodableBodiesAreDecodingFailuresWithTheRawReply) {
+    for (const char* body : {"", "<html>oops</html>", R"({"text":5})"}) {
+        provider.script("GET", "/greet", stub::Reply::json(500, body), 1);
+        const auto outcome = fetch(request("/greet"));
+        ASSERT_TRUE(outcome) << body;
+        EXPECT_EQ(outcome->reply.status, 500) << body;
+        EXPECT_EQ(outcome->reply.body, QByteArray(body));
+        ASSERT_FALSE(outcome->result.has_value()) << body;
+        EXPECT_EQ(outcome->result.error().kind, HttpError::Kind::Decoding) << body;
+    }
+}
+
+TEST_F(HttpClientTest, TransportFailuresCarryTheClientsDescription) {
+    stub::Reply dropped = stub::Reply::json(200, std::string(4096, 'x'));
+    dropped.fault = stub::Reply::Fault::DropMidBody;
+    provider.script("GET", "/dropped", dropped);
+    const auto drop = fetch(request("/dropped"));
+    ASSERT_TRUE(drop);
+    ASSERT_FALSE(drop->result.has_value());
+    EXPECT_EQ(drop->result.error().kind, HttpError::Kind::Transport);
+    EXPECT_FALSE(drop->result.error().description.isEmpty());
+
+    const HttpRequest refused = request("/greet");
+    provider.stop();
+    const auto closed = fetch(refused);
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(closed->reply.status, 0);
+    ASSERT_FALSE(closed->result.has_value());
+    EXPECT_EQ(closed->result.error().kind, HttpError::Kind::Transport);
+    EXPECT_TRUE(closed->result.error().description.contains(QLatin1String("refused"), Qt::CaseInsensitive))
+        << closed->result.error().description.toStdString();
+}
+
+TEST_F(HttpClientTest, TimeoutIsConfigurable) {
+    stub::Reply slow = stub::Reply::json(200, R"({"text":"late"})");
+    slow.delay = std::chrono::milliseconds(1500);
+    provider.script("GET", "/slow", slow);
+    HttpClient::shared().setTimeout(std::chrono::milliseconds(200));
+    const auto outcome = fetch(request("/slow"));
+    ASSERT_TRUE(outcome);
+    ASSERT_FALSE(outcome->result.has_value());
+    EXPECT_EQ(outcome->result.error().description, "The request timed out.");
+}
+
+TEST_F(HttpClientTest, RequestsFromAWorkerThreadCompleteOnTheGuiThread) {
+    provider.script("GET", "/greet", stub::Reply::json(200, R"({"text":"hi"})"));
+    std::optional<QString> text;
+    QThread* worker = QThread::create([&] {
+        HttpClient::shared().sendDecoding<Greeting>(request("/greet"), [&text](DataResponse<Greeting> r) {
+            EXPECT_TRUE(MainQueue::isCurrent());
+            text = r.result ? r.result->text : QString();
+        });
+    });
+    worker->start();
+    ASSERT_TRUE(test::waitUntil([&] { return text.has_value(); }));
+    worker->wait();
+    delete worker;
+    EXPECT_EQ(text, "hi");
+}
+
+}  // namespace
+}  // namespace varnoli::platform
