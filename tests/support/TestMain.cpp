@@ -1,5 +1,7 @@
 // Shared main of every test binary: an offscreen QApplication and a private
-// settings folder, so tests never touch the developer's own settings.
+// settings and data folder, so tests never touch the developer's own files.
+#include "platform/LibraryPaths.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
 
     QTemporaryDir settingsDir;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    QTemporaryDir libraryDir;
+    varnoli::platform::LibraryPaths::setRoot(libraryDir.path());
 
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace varnoli::platform {
+
+// The folders the library writes to; it writes nowhere else. All live under
+// one root: the application's data folder unless set otherwise (tests set a
+// temporary folder).
+class LibraryPaths {
+public:
+    // Created on first use.
+    static QString root();
+    static QString downloadsFolder();
+    static QString storeFile();
+    static QString cacheFolder();
+
+    // Replaces the root; an empty text restores the default.
+    static void setRoot(const QString& root);
+};
+
+}  // namespace varnoli::platform
