@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/ContentProtocol.h"
+#include "platform/json/Codec.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace varnoli {
+
+// One trending item.
+struct TopTrendingModel {
+    std::optional<QString> playListID;
+    std::optional<QString> playListName;
+    std::optional<QString> playListImage;
+    QString contentID;
+    std::optional<QString> albumName;
+    QString image;
+    QString title;
+    QString contentType;
+    std::optional<QString> trackType;
+    QString duration;
+    std::optional<QString> playURL;
+    std::optional<QString> artistname;
+    std::optional<QString> copyright;
+    std::optional<QString> labelname;
+    std::optional<QString> releaseDate;
+    std::optional<QString> fav;
+    std::optional<QString> albumID;
+    std::optional<QString> artistID;
+    std::optional<QString> totalStream;
+    bool isRBT = false;
+
+    static constexpr auto jsonFields() {
+        return std::tuple{
+            json::field("ContentID", &TopTrendingModel::contentID),
+            json::field("image", &TopTrendingModel::image),
+            json::field("title", &TopTrendingModel::title),
+            json::field("ContentType", &TopTrendingModel::contentType),
+            json::field("PlayUrl", &TopTrendingModel::playURL),
+            json::field("artistname", &TopTrendingModel::artistname),
+            json::field("duration", &TopTrendingModel::duration),
+            json::field("copyright", &TopTrendingModel::copyright),
+            json::field("labelname", &TopTrendingModel::labelname),
+            json::field("releaseDate", &TopTrendingModel::releaseDate),
+            json::field("fav", &TopTrendingModel::fav),
+            json::field("AlbumId", &TopTrendingModel::albumID),
+            json::field("ArtistId", &TopTrendingModel::artistID),
+            json::field("TotalStream", &TopTrendingModel::totalStream),
+        };
+    }
+};
+
+static_assert(ContentProtocol<TopTrendingModel>);
+
+// Reply of the top-trending request. An absent `data` is not an empty list.
+struct TopTrendingResponse {
+    std::optional<QString> status;
+    std::optional<QString> message;
+    std::optional<QString> type;
+    std::optional<QString> fav;
+    std::optional<QList<TopTrendingModel>> data;
+    std::optional<QString> image;
+    std::optional<QString> follow;
+    std::optional<bool> isPaid;
+
+    static constexpr auto jsonFields() {
+        return std::tuple{
+            json::field("status", &TopTrendingResponse::status),
+            json::field("message", &TopTrendingResponse::message),
+            json::field("type", &TopTrendingResponse::type),
+            json::field("fav", &TopTrendingResponse::fav),
+            json::field("data", &TopTrendingResponse::data),
+            json::field("image", &TopTrendingResponse::image),
+            json::field("follow", &TopTrendingResponse::follow),
+            json::field("isPaid", &TopTrendingResponse::isPaid),
+        };
+    }
+};
+
+}  // namespace varnoli

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "models/feature/HomeResponse.h"
+#include "platform/json/Codec.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace varnoli {
+
+// Reply of the section-details request: one home section fetched by code.
+struct PatchResponse {
+    QString status;
+    QString message;
+    Patch data;
+    qint64 total = 0;
+    std::optional<QString> type;
+    std::optional<QString> fav;
+    std::optional<QString> image;
+    std::optional<QString> follow;
+    std::optional<QString> monthlyListener;
+
+    static constexpr auto jsonFields() {
+        return std::tuple{
+            json::field("status", &PatchResponse::status),
+            json::field("message", &PatchResponse::message),
+            json::field("data", &PatchResponse::data),
+            json::field("total", &PatchResponse::total),
+            json::field("type", &PatchResponse::type),
+            json::field("fav", &PatchResponse::fav),
+            json::field("image", &PatchResponse::image),
+            json::field("follow", &PatchResponse::follow),
+            json::field("MonthlyListener", &PatchResponse::monthlyListener),
+        };
+    }
+};
+
+}  // namespace varnoli
