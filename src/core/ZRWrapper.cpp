@@ -1,7 +1,12 @@
 #include <varnoli/ZRWrapper.h>
 
+#include "api/DownloadedFiles.h"
 #include "api/Login.h"
 #include "core/AppData.h"
+#include "core/Log.h"
+#include "database/CoreDataManager.h"
+#include "database/DatabaseHandler.h"
+#include "database/FavouriteSync.h"
 
 namespace varnoli {
 
@@ -24,6 +29,7 @@ void ZRWrapper::initializer(const QString& token) {
             if (host) {
                 host->tokenStatus(true, std::nullopt);
             }
+            fetchAllFavourite();
         }
     });
 }
@@ -36,7 +42,24 @@ void ZRWrapper::openPatch(const QString&, ui::NavigationController*, ui::TabBarC
 void ZRWrapper::gotoRadio(ui::NavigationController*, ui::TabBarController*) {}
 void ZRWrapper::openRadio(const QString&, ui::NavigationController*, ui::TabBarController*) {}
 void ZRWrapper::openRC(const QString&, ui::NavigationController*, ui::TabBarController*) {}
-void ZRWrapper::clearAllCache() {}
+
+void ZRWrapper::clearAllCache() {
+    const std::optional<QList<SongDataModel>> downloads = DatabaseHandler{viewContext()}.fetchAll();
+    if (!downloads) {
+        return;
+    }
+    for (const SongDataModel& download : *downloads) {
+        removeItemFromDirectory(download.playURL.value_or(QString()));
+    }
+    // Emptied through the shared stack, so the live context goes on saving.
+    if (auto destroyed = CoreDataManager::shared().destroyPersistentStores(); !destroyed) {
+        log(LogLevel::alert, destroyed.error());
+        return;
+    }
+    // The emptied store gets the server's favourites again at the next sign-in.
+    AppData::shared().setIsFetchFavourite(false);
+}
+
 void ZRWrapper::stopMusic() {}
 
 }  // namespace varnoli

@@ -4,6 +4,17 @@ namespace varnoli::stub {
 
 void registerCatalogue(RouteTable& routes) {
     registerSignInRoutes(routes);
+    registerCatalogueRoutes(routes);
+    registerArtistRoutes(routes);
+    registerSearchRoutes(routes);
+    registerPlaylistRoutes(routes);
+    registerPodcastRoutes(routes);
+    registerArtistInfoRoutes(routes);
+    registerFavouriteRoutes(routes);
+    registerStreamingRoutes(routes);
+    registerAudioRoutes(routes);
+    registerCallerTuneRoutes(routes);
+    registerTrackingRoutes(routes);
 }
 
 }  // namespace varnoli::stub

@@ -11,4 +11,31 @@ void registerCatalogue(RouteTable& routes);
 // "invalid", which is refused with 401) and the operator token by phone number.
 void registerSignInRoutes(RouteTable& routes);
 
+// Home feed and sections, albums, single tracks, radio and the latest releases.
+void registerCatalogueRoutes(RouteTable& routes);
+// Popular artists and each artist's songs, albums and own playlist.
+void registerArtistRoutes(RouteTable& routes);
+// Keyword search over the whole catalogue, and the top-trending lists.
+void registerSearchRoutes(RouteTable& routes);
+// Curated playlists, and the user's own playlists, which keep their changes.
+void registerPlaylistRoutes(RouteTable& routes);
+// Podcast landing pages, shows and episodes.
+void registerPodcastRoutes(RouteTable& routes);
+// The artist-information service's biographies under "/2.0/".
+void registerArtistInfoRoutes(RouteTable& routes);
+void registerFavouriteRoutes(RouteTable& routes);
+// Streaming and download addresses: a generated tone per track, refused
+// without a session (401, or 400 for downloads), for names under "premium/"
+// (402) and "restricted/" (409); an empty name gets a message and no address.
+void registerStreamingRoutes(RouteTable& routes);
+// The generated tones themselves, a few seconds of WAV per track name.
+void registerAudioRoutes(RouteTable& routes);
+// The URL of the generated tone of `track`, on the host the request reached.
+std::string generatedAudioUrl(const RecordedRequest& request, const std::string& track);
+// The caller-tune page links and the operator's caller-tune API under "/rbt/api".
+void registerCallerTuneRoutes(RouteTable& routes);
+// Listening history, live podcasts, section clicks, sessions, downloads and
+// the play-status ping: every JSON object is accepted.
+void registerTrackingRoutes(RouteTable& routes);
+
 }  // namespace varnoli::stub

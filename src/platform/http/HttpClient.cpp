@@ -9,10 +9,12 @@ namespace varnoli::platform {
 
 namespace {
 
-// Qt reports 4xx and 5xx statuses as errors; for us they are replies like any other.
+// Qt reports 4xx and 5xx statuses as errors; for us they are replies like any
+// other. Qt files 400 Bad Request under a protocol error, not a content one.
 bool isStatusError(QNetworkReply::NetworkError error) {
     const int code = static_cast<int>(error);
-    return (code >= 201 && code <= 299) || (code >= 401 && code <= 499);
+    return (code >= 201 && code <= 299) || (code >= 401 && code <= 499) ||
+           error == QNetworkReply::ProtocolInvalidOperationError;
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "api/APIServiceCore.h"
+#include "models/catalogue/AlbumSongsResponse.h"
+
+namespace varnoli {
+
+// An album's tracks and details.
+class APIServiceCore::AlbumService {
+public:
+    // Opens a shared album.
+    static void getAlbumDetails(const QString& id, ResultCompletion<AlbumSongsResponse> complete);
+    // Fills the album page.
+    static void getAlbumContent(const QString& id, PairCompletion<AlbumSongsResponse> complete);
+};
+
+}  // namespace varnoli

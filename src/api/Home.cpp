@@ -1,0 +1,36 @@
+#include "api/Home.h"
+
+#include "platform/UrlCache.h"
+
+namespace varnoli {
+
+void APIServiceCore::Home::getHomeContentV2(qint64 page, PairCompletion<HomeResponse> complete) {
+    // The HTTP client keeps no cache, so the feed is always fetched afresh.
+    sendPair<HomeResponse>(
+        {.urlText = baseURL() + QStringLiteral("/ClientHomeContent/GetHomeContentV2?pageNumber=") +
+                    QString::number(page) + QStringLiteral("&isPaid=false")},
+        std::move(complete));
+}
+
+void APIServiceCore::Home::getLatestTrack(PairCompletion<LatestReleseResponse> complete) {
+    const QString urlText = baseURL() + QStringLiteral("/track/GetLatestTrack");
+    send<LatestReleseResponse>(
+        {.urlText = urlText},
+        [urlText, complete = std::move(complete)](platform::DataResponse<LatestReleseResponse> response) {
+            if (!response.result) {
+                complete(std::nullopt, response.result.error().description);
+                return;
+            }
+            // Only a reply that decoded is kept; sending proved the URL text makes a URL.
+            platform::UrlCache::shared().storeCachedResponse(*platform::makeUrl(urlText),
+                                                             std::move(response.reply));
+            complete(std::move(*response.result), std::nullopt);
+        });
+}
+
+void APIServiceCore::Home::getLatestVideo(PairCompletion<PopularVideoResponse> complete) {
+    sendPair<PopularVideoResponse>({.urlText = baseURL() + QStringLiteral("/video/getlatestVideo")},
+                                   std::move(complete));
+}
+
+}  // namespace varnoli

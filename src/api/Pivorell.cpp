@@ -1,0 +1,100 @@
+#include "api/Pivorell.h"
+
+#include "api/Login.h"
+#include "core/Log.h"
+#include "platform/ServiceConfig.h"
+#include "platform/Text.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace varnoli {
+
+namespace {
+
+using Completion = APIServiceCore::Pivorell::Completion;
+
+void finish(const Completion& complete, std::optional<DataClass> links, std::optional<QString> error) {
+    if (complete) {
+        complete(std::move(links), std::move(error));
+    }
+}
+
+// A failed reply may still carry the provider's reason as a JSON "description".
+std::optional<QString> failureText(const platform::DataResponse<PivorellResponse>& response) {
+    const QString& description = response.result.error().description;
+    log(LogLevel::alert, description);
+    const QByteArray& body = response.reply.body;
+    const std::optional<QString> bodyText = body.isEmpty() ? std::nullopt : platform::strictUtf8(body);
+    if (!bodyText) {
+        return description;
+    }
+    // The body is not logged: the links it may carry hold page tokens.
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    if (document.isNull()) {
+        return parseError.errorString();
+    }
+    if (!document.isObject() || !document.object().contains(QStringLiteral("description"))) {
+        return description;
+    }
+    const QJsonValue reason = document.object().value(QStringLiteral("description"));
+    return reason.isString() ? std::optional(reason.toString()) : std::nullopt;
+}
+
+QString linksUrlText() {
+    return APIServiceCore::baseURL() + QStringLiteral("/RBTPWA/GETPWATOKEN");
+}
+
+void failUnsupportedUrl(const Completion& complete) {
+    platform::MainQueue::post(
+        [complete] { finish(complete, std::nullopt, QStringLiteral("URL not supported")); });
+}
+
+void requestLinks(const Completion& complete) {
+    const bool sent = APIServiceCore::send<PivorellResponse>(
+        {.urlText = linksUrlText()}, [complete](platform::DataResponse<PivorellResponse> response) {
+            if (response.result) {
+                finish(complete, std::move(response.result->data), std::nullopt);
+            } else {
+                finish(complete, std::nullopt, failureText(response));
+            }
+        });
+    if (!sent) {
+        failUnsupportedUrl(complete);
+    }
+}
+
+}  // namespace
+
+void APIServiceCore::Pivorell::pivorell(const std::optional<QString>& token, Completion complete) {
+    if (token && !token->isEmpty()) {
+        requestLinks(complete);
+        return;
+    }
+    // Checked before signing in: a sign-in to an address that makes no URL never answers.
+    if (!platform::makeUrl(linksUrlText())) {
+        failUnsupportedUrl(complete);
+        return;
+    }
+    const QString fallbackToken = platform::ServiceConfig::current().fallbackSignInToken;
+    if (fallbackToken.isEmpty()) {
+        const QString reason =
+            QStringLiteral("No user is signed in and no fallback sign-in token is configured.");
+        log(LogLevel::alert, reason);
+        platform::MainQueue::post([complete, reason] { finish(complete, std::nullopt, reason); });
+        return;
+    }
+    Login::logIn(fallbackToken,
+                 [complete](std::optional<QString> sessionToken, std::optional<QString> error) {
+                     if (!sessionToken) {
+                         finish(complete, std::nullopt, std::move(error));
+                         return;
+                     }
+                     // The sign-in stores its token once this callback returns; the links
+                     // request is built after that, so it carries the new token.
+                     platform::MainQueue::post([complete] { requestLinks(complete); });
+                 });
+}
+
+}  // namespace varnoli

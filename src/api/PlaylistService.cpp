@@ -1,0 +1,100 @@
+#include "api/PlaylistService.h"
+
+#include "api/SendPairOrReport.h"
+#include "core/AppData.h"
+#include "models/catalogue/SuccessResponse.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace varnoli {
+
+namespace {
+
+using platform::percentEncodedQueryValue;
+using StatusCompletion = APIServiceCore::PlaylistService::StatusCompletion;
+
+void sendContentFetch(const QString& path, const QString& id,
+                      APIServiceCore::PairCompletion<PlaylistResponse> complete) {
+    sendPairOrReport<PlaylistResponse>(
+        {.urlText = APIServiceCore::baseURL() + path + percentEncodedQueryValue(id),
+         .headers = {{"Client", "2"}}},
+        std::move(complete), QStringLiteral("url make failed"));
+}
+
+// Sends a change to the user's playlists and hands on the reply's own status.
+void sendChange(APIServiceCore::Endpoint endpoint, StatusCompletion complete) {
+    APIServiceCore::send<SuccessResponse>(
+        std::move(endpoint),
+        [complete = std::move(complete)](platform::DataResponse<SuccessResponse> response) {
+            if (!response.result) {
+                complete(std::nullopt, response.result.error().description);
+            } else if (response.result->status) {
+                complete(response.result->status, std::nullopt);
+            } else if (response.result->message) {
+                complete(std::nullopt, response.result->message);
+            }
+        });
+}
+
+QByteArray jsonBody(const QJsonObject& body) {
+    return QJsonDocument(body).toJson(QJsonDocument::Compact);
+}
+
+APIServiceCore::Endpoint playlistContentChange(QByteArray method, const QString& playlistId,
+                                               const QString& contentId) {
+    return {
+        .urlText = APIServiceCore::baseURL() + QStringLiteral("/Playlist/PostUserplayListContent"),
+        .method = std::move(method),
+        .body =
+            jsonBody({{QStringLiteral("playlistId"), playlistId}, {QStringLiteral("contentId"), contentId}}),
+    };
+}
+
+}  // namespace
+
+void APIServiceCore::PlaylistService::getPlaylistContent(const QString& id,
+                                                         PairCompletion<PlaylistResponse> complete) {
+    sendContentFetch(QStringLiteral("/Playlist/GetPlaylistContentById?id="), id, std::move(complete));
+}
+
+void APIServiceCore::PlaylistService::getPlaylistContentV2(const QString& id,
+                                                           PairCompletion<PlaylistResponse> complete) {
+    sendContentFetch(QStringLiteral("/playlist/GetPlaylistContentByIdV2?id="), id, std::move(complete));
+}
+
+void APIServiceCore::PlaylistService::getUserPlaylists(ResultCompletion<UserPlaylistResponse> complete) {
+    const QString token = AppData::shared().loginToken().value_or(QString());
+    sendResult<UserPlaylistResponse>(
+        {.urlText = baseURL() + QStringLiteral("/Playlist/Userplaylist"),
+         .headers = {{"Authorization", "Bearer " + token.toUtf8()}, {"Client", "2"}}},
+        std::move(complete));
+}
+
+void APIServiceCore::PlaylistService::createUserPlaylist(const QString& name, StatusCompletion complete) {
+    sendChange({.urlText = baseURL() + QStringLiteral("/Playlist/PostUserplayList"),
+                .method = "POST",
+                .body = jsonBody({{QStringLiteral("name"), name}})},
+               std::move(complete));
+}
+
+void APIServiceCore::PlaylistService::addContentToPlaylist(const QString& playlistId,
+                                                           const QString& contentId,
+                                                           StatusCompletion complete) {
+    sendChange(playlistContentChange("POST", playlistId, contentId), std::move(complete));
+}
+
+void APIServiceCore::PlaylistService::removeContentFromPlaylist(const QString& playlistId,
+                                                                const QString& contentId,
+                                                                StatusCompletion complete) {
+    sendChange(playlistContentChange("DELETE", playlistId, contentId), std::move(complete));
+}
+
+void APIServiceCore::PlaylistService::deleteUserPlaylist(const QString& id, StatusCompletion complete) {
+    sendChange({.urlText = baseURL() + QStringLiteral("/Playlist/DeleteUserplayList?id=") +
+                           percentEncodedQueryValue(id),
+                .method = "DELETE"},
+               std::move(complete));
+}
+
+}  // namespace varnoli

@@ -1,0 +1,83 @@
+#include "api/RBT.h"
+
+#include "core/Log.h"
+#include "models/feature/RBTSetResponse.h"
+#include "platform/Text.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace varnoli {
+
+namespace {
+
+QByteArray statusListBody(const QList<SongDataModel>& songs) {
+    QJsonArray list;
+    for (const SongDataModel& song : songs) {
+        if (song.artistID) {
+            list.append(QJsonObject{{QStringLiteral("ContentId"), song.contentID},
+                                    {QStringLiteral("ArtistId"), *song.artistID}});
+        }
+    }
+    return QJsonDocument(list).toJson(QJsonDocument::Compact);
+}
+
+QByteArray subscriptionBody(const QString& contentId, const QString& artistId, bool isAutoRenew) {
+    const QJsonObject body{
+        {QStringLiteral("contentId"), contentId},
+        {QStringLiteral("artistId"), artistId},
+        {QStringLiteral("subscriptionClass"), isAutoRenew ? QStringLiteral("NAYCE") : QStringLiteral("OT30")},
+    };
+    return QJsonDocument(body).toJson(QJsonDocument::Compact);
+}
+
+}  // namespace
+
+void APIServiceCore::RBT::checkContentsForRBT(const QList<SongDataModel>& songs, CheckCompletion completion) {
+    Endpoint endpoint{
+        .urlText = rbtBaseURL() + QStringLiteral("/DorvanetixRbt/DorvanetixRbtCheck"),
+        .method = "POST",
+        .body = statusListBody(songs),
+    };
+    const bool sent =
+        send<RBTResponse>(std::move(endpoint), [completion](platform::DataResponse<RBTResponse> response) {
+            if (response.result) {
+                completion(std::move(response.result->data));
+                return;
+            }
+            if (!response.reply.body.isEmpty()) {
+                log(LogLevel::alert,
+                    platform::strictUtf8(response.reply.body).value_or(QStringLiteral("Empty")));
+            }
+            completion(std::unexpected(response.result.error()));
+        });
+    if (!sent) {
+        // The album and artist pages wait for this answer before they show their songs.
+        platform::MainQueue::post([completion] {
+            completion(std::unexpected(
+                platform::HttpError{platform::HttpError::Kind::Configuration,
+                                    QStringLiteral("The caller-tune address is not a valid URL.")}));
+        });
+    }
+}
+
+void APIServiceCore::RBT::subscribeRBT(const QString& contentId, const QString& artistId, bool isAutoRenew,
+                                       SubscribeCompletion complete) {
+    Endpoint endpoint{
+        .urlText = rbtBaseURL() + QStringLiteral("/DorvanetixRbt"),
+        .method = "POST",
+        .body = subscriptionBody(contentId, artistId, isAutoRenew),
+    };
+    send<RBTSetResponse>(
+        std::move(endpoint), [complete, isAutoRenew](platform::DataResponse<RBTSetResponse> response) {
+            if (!response.result) {
+                complete(std::unexpected(response.result.error()));
+                return;
+            }
+            const RBTRemark& remark = response.result->data;
+            complete(Subscription{remark.remarks == u"SUCCESS", remark.message, isAutoRenew});
+        });
+}
+
+}  // namespace varnoli

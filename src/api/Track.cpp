@@ -1,0 +1,11 @@
+#include "api/Track.h"
+
+namespace varnoli {
+
+void APIServiceCore::Track::getSingleTrack(const QString& id, ResultCompletion<TrackResponse> complete) {
+    sendResult<TrackResponse>({.urlText = baseURL() + QStringLiteral("/Track/singletrack?id=") +
+                                          platform::percentEncodedQueryValue(id)},
+                              std::move(complete));
+}
+
+}  // namespace varnoli

@@ -1,0 +1,88 @@
+#include <varnoli/ZRWrapper.h>
+
+#include "core/AppData.h"
+#include "platform/LibraryPaths.h"
+
+#include "ProviderTest.h"
+#include "StoreTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace varnoli {
+namespace {
+
+using test::contentIDs;
+
+// Clearing the cache on the library's own store and downloads folder.
+class CacheClearingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::clearHostSettings();
+        AppData::shared().setLoginToken("session-token");
+        AppData::shared().setIsFetchFavourite(true);
+    }
+
+    static DatabaseHandler store() { return DatabaseHandler{viewContext()}; }
+    static QString downloadedFile(const QString& name) {
+        return QDir(platform::LibraryPaths::downloadsFolder()).filePath(name);
+    }
+    static void writeDownloadedFile(const QString& name) {
+        QFile file(downloadedFile(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("audio");
+    }
+    static SongDataModel download(const QString& contentID, std::optional<QString> playURL) {
+        SongDataModel item = test::song(contentID);
+        item.playURL = std::move(playURL);
+        return item;
+    }
+
+    std::shared_ptr<ZRWrapper> wrapper = std::make_shared<ZRWrapper>(std::weak_ptr<VarnoliLogNotifier>());
+    test::LogCapture logs;
+};
+
+TEST_F(CacheClearingTest, RemovesEveryDownloadedFileAndRecordAndLaterSavesAreKept) {
+    store().saveSong(download("1", "music/5101/1.mp3"));
+    store().saveSong(download("2", "https://cdn.example/2.mp3?token=x"));
+    store().saveSong(download("3", std::nullopt));
+    store().saveSong(download("4", "music/missing.mp3"));
+    for (const QString name : {"1.mp3", "2.mp3", "not-a-download.mp3"}) {
+        writeDownloadedFile(name);
+    }
+    store().addToFavourite(test::song("f"));
+    store().saveWatchLater(test::video("w"));
+    viewContext().insert<Favourite>(ContentAttributes::fromContent(test::song("pending")));
+
+    wrapper->clearAllCache();
+
+    EXPECT_FALSE(QFile::exists(downloadedFile("1.mp3")));
+    EXPECT_FALSE(QFile::exists(downloadedFile("2.mp3")));
+    EXPECT_TRUE(QFile::exists(downloadedFile("not-a-download.mp3"))) << "only the records' files go";
+    EXPECT_EQ(test::countLogged(logs, LogLevel::alert), 1) << "the missing file is logged, the rest goes on";
+    EXPECT_EQ(contentIDs(store().fetchAll()), QStringList());
+    EXPECT_EQ(contentIDs(store().getAllFav()), QStringList());
+    EXPECT_EQ(contentIDs(store().fetchAllWatchLater()), QStringList());
+    EXPECT_FALSE(viewContext().hasChanges());
+    EXPECT_FALSE(AppData::shared().isFetchFavourite())
+        << "the emptied store is filled again at the next sign-in";
+    EXPECT_EQ(AppData::shared().loginToken(), "session-token");
+
+    store().addToFavourite(test::song("after"));
+    CoreDataManager reopened(platform::LibraryPaths::storeFile());
+    EXPECT_EQ(contentIDs(DatabaseHandler{reopened.viewContext()}.getAllFav()), QStringList{"after"});
+}
+
+TEST_F(CacheClearingTest, AStoreThatCannotBeReadClearsNothing) {
+    ASSERT_TRUE(QDir().mkpath(platform::LibraryPaths::storeFile()));
+    writeDownloadedFile("1.mp3");
+
+    wrapper->clearAllCache();
+
+    EXPECT_TRUE(QFile::exists(downloadedFile("1.mp3")));
+    EXPECT_TRUE(AppData::shared().isFetchFavourite());
+    EXPECT_EQ(logs.lines().filter("Loading of store failed:").size(), 1);
+}
+
+}  // namespace
+}  // namespace varnoli

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "WaitUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace varnoli::test {
+
+// Records every call of a completion, to check it ran exactly once.
+template <class... Values>
+class CallRecorder {
+public:
+    std::function<void(Values...)> callback() {
+        return [this](Values... values) { calls_.emplace_back(std::move(values)...); };
+    }
+
+    // The arguments of the one call, after a short wait for a second.
+    std::tuple<Values...> only() {
+        EXPECT_TRUE(waitUntil([this] { return !calls_.empty(); })) << "never called";
+        pumpEvents(std::chrono::milliseconds(50));
+        EXPECT_EQ(calls_.size(), 1u);
+        return calls_.empty() ? std::tuple<Values...>{} : calls_.front();
+    }
+
+    const std::vector<std::tuple<Values...>>& calls() const { return calls_; }
+
+private:
+    std::vector<std::tuple<Values...>> calls_;
+};
+
+inline QJsonDocument jsonOf(const std::string& body) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(body));
+}
+
+}  // namespace varnoli::test
