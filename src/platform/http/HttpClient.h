@@ -55,6 +55,10 @@ public:
         });
     }
 
+    // The shared manager itself, for transfers that stream their body to a
+    // file (downloads). GUI thread only.
+    QNetworkAccessManager& networkAccessManager() { return manager(); }
+
 private:
     HttpClient() = default;
     void start(HttpRequest request, RawCompletion completion);

@@ -1,0 +1,120 @@
+// Laying out and scrolling a list of 10,000 song rows offscreen. Each frame
+// moves the list as a quick flick would, lets the collection swap its cells,
+// and paints the result; the worst and the 95th-percentile frame times are
+// reported beside the mean.
+#include "RowCell.h"
+
+#include "ui/CollectionView.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace varnoli::bench {
+namespace {
+
+constexpr int kRows = 10'000;
+// About 1,200 points a second at 60 frames a second.
+constexpr double kPointsPerFrame = 20;
+
+class Rows : public ui::CollectionViewDataSource, public ui::CollectionViewDelegate {
+public:
+    Rows() : artwork_(300, 300, QImage::Format_RGB32) {
+        QPainter painter(&artwork_);
+        painter.fillRect(artwork_.rect(), QColor(21, 81, 124));
+        painter.fillRect(QRect(60, 60, 180, 180), QColor(255, 87, 87));
+    }
+
+    int numberOfItems(ui::CollectionView&, int) override { return kRows; }
+    ui::CollectionViewCell* cellForItem(ui::CollectionView& collection, const ui::IndexPath& path) override {
+        auto* cell = collection.dequeueReusableCell<RowCell>(QStringLiteral("RowCell"), path);
+        cell->show(path.item, artwork_);
+        return cell;
+    }
+    std::optional<QSizeF> sizeForItem(ui::CollectionView& collection, const ui::IndexPath&) override {
+        return QSizeF(collection.bounds().width() - 32, 64);
+    }
+    std::optional<double> minimumLineSpacing(ui::CollectionView&, int) override { return 12.0; }
+
+private:
+    QImage artwork_;
+};
+
+struct List {
+    Rows rows;
+    ui::CollectionView collection;
+
+    List() {
+        collection.setFrame(QRectF(0, 0, 375, 812));
+        collection.setContentInset(ui::EdgeInsets::all(16));
+        collection.setBackgroundColor(QColor(245, 247, 252));
+        collection.registerCell<RowCell>(QStringLiteral("RowCell"));
+        collection.setDataSource(&rows);
+        collection.setDelegate(&rows);
+        collection.layoutIfNeeded();
+    }
+};
+
+double percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
+}
+
+void LayOutTenThousandRows(benchmark::State& state) {
+    List list;
+    for (auto _ : state) {
+        list.collection.reloadData();
+        list.collection.layoutIfNeeded();
+        benchmark::DoNotOptimize(list.collection.contentSize());
+    }
+}
+
+void ScrollTenThousandRows(benchmark::State& state) {
+    List list;
+    QImage frame(list.collection.size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> frameMs;
+    double direction = 1;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QPointF offset = list.collection.contentOffset() + QPointF(0, direction * kPointsPerFrame);
+        // Back and forth along the whole list, so no frame is a jump.
+        if (offset.y() > list.collection.maximumContentOffset().y() ||
+            offset.y() < list.collection.minimumContentOffset().y()) {
+            direction = -direction;
+            offset = list.collection.contentOffset() + QPointF(0, direction * kPointsPerFrame);
+        }
+        list.collection.setContentOffset(offset);
+        list.collection.layoutIfNeeded();
+        list.collection.render(&frame);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        frameMs.push_back(took.count());
+        state.SetIterationTime(took.count() / 1000.0);
+    }
+    state.counters["p95_ms"] = percentile(frameMs, 0.95);
+    state.counters["worst_ms"] = *std::ranges::max_element(frameMs);
+    state.counters["live_cells"] = double(list.collection.viewport()->findChildren<RowCell*>().size());
+}
+
+BENCHMARK(LayOutTenThousandRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollTenThousandRows)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+}  // namespace varnoli::bench
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

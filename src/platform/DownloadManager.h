@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/DownloadTask.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+#include <optional>
+
+namespace varnoli::platform {
+
+// Downloads files into the library's downloads folder, one per name. A
+// download writes to a temporary file that takes its name only when the whole
+// body has arrived with a success status, so an error page or a broken
+// transfer never becomes a file. Everything it reports arrives on the GUI thread.
+class DownloadManager : public QObject {
+    Q_OBJECT
+
+public:
+    // Read at most this much ahead of the file, so memory stays flat while the
+    // transfer runs at the network's pace.
+    static constexpr qint64 kReadBufferBytes = 1024 * 1024;
+
+    // The one the library uses, on the library's downloads folder.
+    static DownloadManager& shared();
+
+    explicit DownloadManager(const QString& folder, QObject* parent = nullptr);
+    ~DownloadManager() override;
+
+    QString folder() const { return folder_; }
+    QString filePath(const QString& fileName) const { return folder_ + u'/' + fileName; }
+
+    // Starts downloading `url` into the folder as `fileName`, which is also the
+    // download's key. Returns the key, or nothing when the name is not a safe
+    // file name or a download under it is running; then nothing starts and no
+    // handler is ever called. `settled` is called exactly once when the
+    // download ends, however it ends and whoever holds the other handlers by
+    // then; it runs before the completion handler.
+    std::optional<QString> download(const QUrl& url, const QString& fileName,
+                                    DownloadTask::ProgressHandler progress,
+                                    DownloadTask::CompletionHandler completion,
+                                    DownloadTask::CompletionHandler settled = {});
+
+    bool isDownloadInProgress(const QString& key) const { return ongoing_.contains(key); }
+    // The running download under `key`, or null.
+    DownloadTask* ongoingDownload(const QString& key) const { return ongoing_.value(key); }
+    void cancel(const QString& key);
+
+private:
+    void finish(DownloadTask* task);
+
+    QString folder_;
+    QHash<QString, QPointer<DownloadTask>> ongoing_;
+};
+
+}  // namespace varnoli::platform

@@ -1,0 +1,134 @@
+#include "platform/DownloadTask.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+
+namespace varnoli::platform {
+
+DownloadTask::DownloadTask(QString key, QUrl url, QString filePath, QObject* parent)
+    : QObject(parent), key_(std::move(key)), url_(std::move(url)), filePath_(std::move(filePath)) {}
+
+DownloadTask::~DownloadTask() {
+    if (reply_ != nullptr) {
+        reply_->disconnect(this);
+        reply_->abort();
+        reply_->deleteLater();
+    }
+}
+
+void DownloadTask::start(QNetworkReply* reply) {
+    reply_ = reply;
+    connect(reply, &QNetworkReply::readyRead, this, &DownloadTask::receive);
+    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (total <= 0 || statusIsError()) {
+            return;
+        }
+        progress_ = double(received) / double(total);
+        if (progressHandler_) {
+            progressHandler_(progress_);
+        }
+    });
+}
+
+bool DownloadTask::statusIsError() const {
+    if (reply_ == nullptr) {
+        return false;
+    }
+    const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return status.isValid() && (status.toInt() < 200 || status.toInt() >= 300);
+}
+
+void DownloadTask::receive() {
+    if (reply_ == nullptr) {
+        return;
+    }
+    const QByteArray chunk = reply_->readAll();
+    // An error page is read and dropped, never written.
+    if (statusIsError() || fileError_ || cancelled_) {
+        return;
+    }
+    if (file_ == nullptr) {
+        file_ = std::make_unique<QSaveFile>(filePath_);
+        if (!file_->open(QIODevice::WriteOnly)) {
+            fileError_ = file_->errorString();
+            reply_->abort();
+            return;
+        }
+    }
+    if (file_->write(chunk) != chunk.size()) {
+        fileError_ = file_->errorString();
+        reply_->abort();
+        return;
+    }
+    received_ += chunk.size();
+}
+
+bool DownloadTask::endedEarly() const {
+    // A connection that drops mid-body is not always reported as an error, so
+    // hold the body against the length the server announced (when the body
+    // arrives as sent, not re-encoded).
+    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+    const QByteArray encoding = reply_->rawHeader("Content-Encoding").trimmed().toLower();
+    const bool asSent = encoding.isEmpty() || encoding == "identity";
+    return asSent && length.isValid() && received_ < length.toLongLong();
+}
+
+void DownloadTask::cancel() {
+    if (cancelled_ || reply_ == nullptr) {
+        return;
+    }
+    cancelled_ = true;
+    reply_->abort();
+}
+
+DownloadResult DownloadTask::conclude() {
+    const auto fail = [this](DownloadError error) -> DownloadResult {
+        if (file_ != nullptr) {
+            file_->cancelWriting();
+            file_->commit();  // with writing cancelled, this only drops the temporary file
+        }
+        return std::unexpected(std::move(error));
+    };
+    if (cancelled_) {
+        return fail({DownloadError::Kind::Cancelled, 0, QStringLiteral("The download was cancelled.")});
+    }
+    if (fileError_) {
+        return fail({DownloadError::Kind::File, 0, *fileError_});
+    }
+    const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (statusIsError()) {
+        const int code = status.toInt();
+        return fail({DownloadError::Kind::Http, code,
+                     QStringLiteral("The server answered with status %1.").arg(code)});
+    }
+    if (reply_->error() != QNetworkReply::NoError) {
+        // Transfer timeouts surface as a cancellation we did not ask for.
+        const QString description = reply_->error() == QNetworkReply::OperationCanceledError
+                                        ? QStringLiteral("The download timed out.")
+                                        : reply_->errorString();
+        return fail({DownloadError::Kind::Transport, 0, description});
+    }
+    receive();
+    if (fileError_) {
+        return fail({DownloadError::Kind::File, 0, *fileError_});
+    }
+    if (endedEarly()) {
+        return fail({DownloadError::Kind::Transport, 0,
+                     QStringLiteral("The connection closed before the whole file arrived.")});
+    }
+    if (file_ == nullptr) {
+        // An empty body is still a file.
+        file_ = std::make_unique<QSaveFile>(filePath_);
+        if (!file_->open(QIODevice::WriteOnly)) {
+            return fail({DownloadError::Kind::File, 0, file_->errorString()});
+        }
+    }
+    if (!file_->commit()) {
+        return std::unexpected(DownloadError{DownloadError::Kind::File, 0, file_->errorString()});
+    }
+    progress_ = 1;
+    return filePath_;
+}
+
+}  // namespace varnoli::platform

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <expected>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace varnoli::ui {
+class ImageView;
+}
+
+namespace varnoli::platform {
+
+// Loads pictures by URL through the shared HTTP client and keeps them in a
+// memory cache and a disk cache of the library's own. Decoding and disk reads
+// run off the GUI thread; results and completions arrive on it.
+class ImageLoader : public QObject {
+    Q_OBJECT
+
+public:
+    using Result = std::expected<QImage, QString>;
+    using Completion = std::function<void(const Result&)>;
+
+    // The one the library uses, with its disk cache in the library's caches folder.
+    static ImageLoader& shared();
+
+    explicit ImageLoader(const QString& diskFolder, qint64 memoryBytes = 64 * 1024 * 1024,
+                         QObject* parent = nullptr);
+    ~ImageLoader() override;
+
+    // Shows the picture at `url` in `view`. The view shows `placeholder` (or
+    // nothing) until the picture arrives; a picture in memory shows at once.
+    // A later call for the same view replaces this one: a replaced request
+    // never touches the view and its completion never runs.
+    void setImage(ui::ImageView* view, const std::optional<QUrl>& url, const QImage& placeholder = {},
+                  Completion completion = {});
+    void cancel(ui::ImageView* view);
+
+    // Loads the picture at `url` for a caller without a view.
+    void load(const QUrl& url, Completion completion);
+
+    QString diskFolder() const { return folder_; }
+
+private:
+    struct Ticket {
+        quint64 id = 0;
+        QMetaObject::Connection viewGone;
+    };
+    struct Waiter {
+        quint64 ticket;  // 0 for a load without a view
+        Completion deliver;
+    };
+
+    void fetch(const QString& key, const QUrl& url);
+    void fetchFromNetwork(const QString& key, const QUrl& url);
+    void finished(const QString& key, const Result& result);
+    QString diskPath(const QString& key) const;
+
+    QString folder_;
+    QCache<QString, QImage> memory_;
+    QHash<ui::ImageView*, Ticket> tickets_;
+    QHash<QString, std::vector<Waiter>> waiting_;
+    quint64 nextTicket_ = 1;
+};
+
+}  // namespace varnoli::platform

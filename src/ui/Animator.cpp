@@ -1,0 +1,168 @@
+#include "ui/Animator.h"
+
+#include "ui/View.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QPointer>
+#include <QTimer>
+#include <QVariantAnimation>
+
+#include <vector>
+
+namespace varnoli::ui {
+
+namespace {
+
+QEasingCurve easing() {
+    return QEasingCurve(QEasingCurve::InOutQuad);
+}
+
+struct ViewState {
+    QRectF frame;
+    double alpha;
+    QColor background;
+
+    friend bool operator==(const ViewState&, const ViewState&) = default;
+};
+
+ViewState stateOf(const View& view) {
+    return {view.frame(), view.alpha(), view.backgroundColor()};
+}
+
+void apply(View& view, const ViewState& state) {
+    view.setFrame(state.frame);
+    view.setAlpha(state.alpha);
+    view.setBackgroundColor(state.background);
+}
+
+QColor mix(const QColor& from, const QColor& to, double t) {
+    const QColor a = from.toRgb(), b = to.toRgb();
+    return QColor::fromRgbF(
+        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+}
+
+ViewState between(const ViewState& from, const ViewState& to, double t) {
+    const auto lerp = [t](double a, double b) { return a + (b - a) * t; };
+    const QRectF frame(lerp(from.frame.x(), to.frame.x()), lerp(from.frame.y(), to.frame.y()),
+                       lerp(from.frame.width(), to.frame.width()),
+                       lerp(from.frame.height(), to.frame.height()));
+    return {frame, lerp(from.alpha, to.alpha), mix(from.background, to.background, t)};
+}
+
+std::vector<std::pair<QPointer<View>, ViewState>> snapshot() {
+    std::vector<std::pair<QPointer<View>, ViewState>> states;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* view = qobject_cast<View*>(widget)) {
+            states.emplace_back(view, stateOf(*view));
+        }
+    }
+    return states;
+}
+
+// Which animation last took each view; an older one leaves it alone.
+QHash<const View*, quint64>& owners() {
+    static QHash<const View*, quint64> table;
+    return table;
+}
+
+quint64 nextGeneration() {
+    static quint64 generation = 0;
+    return ++generation;
+}
+
+// Plays the difference between two states of the interface: the views that a
+// block of changes moved, faded or recoloured.
+class QtAnimator : public Animator {
+public:
+    void animate(Duration duration, Duration delay, std::function<void()> changes,
+                 Completion completion) override {
+        if (delay > Duration::zero()) {
+            after(delay, [this, duration, changes = std::move(changes),
+                          completion = std::move(completion)]() mutable {
+                animate(duration, Duration::zero(), std::move(changes), std::move(completion));
+            });
+            return;
+        }
+        const auto before = snapshot();
+        if (changes) {
+            changes();
+        }
+        struct Track {
+            QPointer<View> view;
+            ViewState from;
+            ViewState to;
+        };
+        auto tracks = std::make_shared<std::vector<Track>>();
+        const quint64 generation = nextGeneration();
+        for (const auto& [view, then] : before) {
+            if (view == nullptr) {
+                continue;
+            }
+            const ViewState now = stateOf(*view);
+            if (now == then) {
+                continue;
+            }
+            tracks->push_back({view, then, now});
+            owners().insert(view, generation);
+        }
+        if (tracks->empty() || duration <= Duration::zero()) {
+            if (completion) {
+                completion(true);
+            }
+            return;
+        }
+        for (const Track& track : *tracks) {
+            apply(*track.view, track.from);
+        }
+        animateProgress(
+            duration,
+            [tracks, generation](double t) {
+                for (const Track& track : *tracks) {
+                    if (track.view != nullptr && owners().value(track.view) == generation) {
+                        apply(*track.view, between(track.from, track.to, t));
+                    }
+                }
+            },
+            [tracks, generation, completion = std::move(completion)](bool finished) {
+                for (const Track& track : *tracks) {
+                    if (track.view != nullptr && owners().value(track.view) == generation) {
+                        owners().remove(track.view);
+                    }
+                }
+                if (completion) {
+                    completion(finished);
+                }
+            });
+    }
+
+    void animateProgress(Duration duration, std::function<void(double)> step,
+                         Completion completion) override {
+        auto* animation = new QVariantAnimation(QCoreApplication::instance());
+        animation->setStartValue(0.0);
+        animation->setEndValue(1.0);
+        animation->setDuration(int(duration.count()));
+        animation->setEasingCurve(easing());
+        QObject::connect(animation, &QVariantAnimation::valueChanged, animation,
+                         [step](const QVariant& value) { step(value.toDouble()); });
+        QObject::connect(animation, &QVariantAnimation::finished, animation, [completion] {
+            if (completion) {
+                completion(true);
+            }
+        });
+        animation->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+
+    void after(Duration delay, std::function<void()> work) override {
+        QTimer::singleShot(delay, QCoreApplication::instance(), std::move(work));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Animator> Animator::makeDefault() {
+    return std::make_unique<QtAnimator>();
+}
+
+}  // namespace varnoli::ui

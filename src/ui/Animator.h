@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/ServiceSlot.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace varnoli::ui {
+
+// Every animation and delay of the interface goes through the current
+// animator, so tests can install one that runs them at once.
+class Animator {
+public:
+    using Duration = std::chrono::milliseconds;
+    using Completion = std::function<void(bool finished)>;
+
+    virtual ~Animator() = default;
+
+    // Runs `changes` (frames, alpha, background colours of views) and shows the
+    // move from the old values to the new over `duration`, after `delay`.
+    virtual void animate(Duration duration, Duration delay, std::function<void()> changes,
+                         Completion completion) = 0;
+
+    // Calls `step` with a progress from 0 to 1 over `duration`; the last call is 1.
+    virtual void animateProgress(Duration duration, std::function<void(double progress)> step,
+                                 Completion completion) = 0;
+
+    // Runs `work` on the GUI thread once `delay` has passed.
+    virtual void after(Duration delay, std::function<void()> work) = 0;
+
+    void animate(Duration duration, std::function<void()> changes, Completion completion = {}) {
+        animate(duration, Duration::zero(), std::move(changes), std::move(completion));
+    }
+
+    static Animator& current() { return ServiceSlot<Animator>::get(); }
+    static std::unique_ptr<Animator> makeDefault();
+};
+
+}  // namespace varnoli::ui

@@ -1,0 +1,87 @@
+#include "ui/Button.h"
+
+#include "ui/TextMeasurer.h"
+
+#include <QPainter>
+
+namespace varnoli::ui {
+
+namespace {
+constexpr double kImageTitleSpacing = 4;
+}
+
+Button::Button(QWidget* parent) : Control(parent) {}
+
+void Button::setTitle(const QString& title, int state) {
+    titles_.set(state, title);
+    update();
+}
+
+void Button::setTitleColor(const QColor& color, int state) {
+    titleColors_.set(state, color);
+    update();
+}
+
+void Button::setImage(const QImage& image, int state) {
+    images_.set(state, image);
+    update();
+}
+
+void Button::setTitleFont(const Font& font) {
+    titleFont_ = font;
+    update();
+}
+
+void Button::setTintColor(const QColor& color) {
+    tintColor_ = color;
+    update();
+}
+
+QSizeF Button::sizeThatFits(const QSizeF&) const {
+    const QImage image = currentImage();
+    const QString title = currentTitle();
+    const QSizeF text = title.isEmpty() ? QSizeF() : TextMeasurer::current().measure(title, titleFont_, 0, 1);
+    const QSizeF picture = image.isNull() ? QSizeF() : QSizeF(image.size());
+    const double spacing = !image.isNull() && !title.isEmpty() ? kImageTitleSpacing : 0;
+    return {picture.width() + spacing + text.width(), std::max(picture.height(), text.height())};
+}
+
+void Button::draw(QPainter& painter) {
+    const QImage image = currentImage();
+    const QString title = currentTitle();
+    const QSizeF content = sizeThatFits(bounds().size());
+    double x = (bounds().width() - content.width()) / 2;
+    if (!image.isNull()) {
+        QSizeF size = image.size();
+        // A picture larger than the button shrinks to fit, keeping its shape.
+        if (size.width() > bounds().width() || size.height() > bounds().height()) {
+            size = size.scaled(bounds().size(), Qt::KeepAspectRatio);
+            x = (bounds().width() - size.width() - (title.isEmpty() ? 0 : content.width() - image.width())) /
+                2;
+        }
+        const QRectF target(x, (bounds().height() - size.height()) / 2, size.width(), size.height());
+        if (tintColor_.isValid()) {
+            QImage tinted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QPainter tint(&tinted);
+            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tint.fillRect(tinted.rect(), tintColor_);
+            tint.end();
+            painter.drawImage(target, tinted);
+        } else {
+            painter.drawImage(target, image);
+        }
+        x += size.width() + (title.isEmpty() ? 0 : kImageTitleSpacing);
+    }
+    if (!title.isEmpty()) {
+        painter.setFont(titleFont_.toQFont());
+        QColor color = titleColor(state());
+        if (!isEnabled() && titleColors_.find(Disabled) == titleColors_.find(Normal)) {
+            color.setAlphaF(color.alphaF() * 0.4f);
+        }
+        painter.setPen(color);
+        painter.drawText(QRectF(x, 0, bounds().width() - x, bounds().height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, title);
+    }
+}
+
+}  // namespace varnoli::ui

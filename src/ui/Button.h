@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/Control.h"
+#include "ui/Font.h"
+
+#include <QImage>
+
+namespace varnoli::ui {
+
+// A tappable image and title, each settable per control state.
+class Button : public Control {
+    Q_OBJECT
+
+public:
+    explicit Button(QWidget* parent = nullptr);
+
+    QString title(int state = Normal) const { return titles_.value(state); }
+    void setTitle(const QString& title, int state = Normal);
+    QString currentTitle() const { return title(state()); }
+    QColor titleColor(int state = Normal) const { return titleColors_.value(state, Qt::white); }
+    void setTitleColor(const QColor& color, int state = Normal);
+    QImage image(int state = Normal) const { return images_.value(state); }
+    void setImage(const QImage& image, int state = Normal);
+    QImage currentImage() const { return image(state()); }
+
+    Font titleFont() const { return titleFont_; }
+    void setTitleFont(const Font& font);
+    // Paints the images in this colour when valid.
+    QColor tintColor() const { return tintColor_; }
+    void setTintColor(const QColor& color);
+
+    // Taps: the action runs on every touch that ends inside an enabled button.
+    void onTap(std::function<void()> action) { addAction(Event::TouchUpInside, std::move(action)); }
+
+    QSizeF sizeThatFits(const QSizeF& size) const override;
+
+protected:
+    void draw(QPainter& painter) override;
+
+private:
+    StateValues<QString> titles_;
+    StateValues<QColor> titleColors_;
+    StateValues<QImage> images_;
+    Font titleFont_ = Font::system(15, Font::Weight::Medium);
+    QColor tintColor_;
+};
+
+}  // namespace varnoli::ui

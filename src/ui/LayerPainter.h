@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/Layer.h"
+
+#include <QPainter>
+
+namespace varnoli::ui {
+
+// Paints a view's layer record below and above the view's own drawing.
+namespace LayerPainter {
+
+// Background colour and gradients inside the layer's shape, under the content.
+void paintBackground(QPainter& painter, const Layer& layer, const QSizeF& size, const QColor& background);
+
+// Gradients go over the view's own drawing and under its subviews.
+void paintGradients(QPainter& painter, const Layer& layer, const QSizeF& size);
+
+void paintBorder(QPainter& painter, const Layer& layer, const QSizeF& size);
+
+// A soft shadow of a child whose frame is `frame` in the painter's coordinates.
+void paintShadow(QPainter& painter, const Layer& layer, const QRectF& frame);
+
+}  // namespace LayerPainter
+
+}  // namespace varnoli::ui

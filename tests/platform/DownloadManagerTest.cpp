@@ -1,0 +1,197 @@
+#include "ProviderTest.h"
+#include "WaitUntil.h"
+
+#include "platform/DownloadManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace varnoli::test {
+namespace {
+
+using platform::DownloadError;
+using platform::DownloadResult;
+
+std::string audioBytes(size_t size) {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) {
+        bytes[i] = char(i * 31 % 251);
+    }
+    return bytes;
+}
+
+// What one download reported, in order.
+struct Journal {
+    QList<double> progress;
+    QStringList events;
+    std::optional<DownloadResult> result;
+
+    platform::DownloadTask::ProgressHandler onProgress() {
+        return [this](double fraction) { progress << fraction; };
+    }
+    platform::DownloadTask::CompletionHandler onEnd(const QString& name) {
+        return [this, name](const DownloadResult& outcome) {
+            events << name;
+            result = outcome;
+        };
+    }
+};
+
+class DownloadManagerTest : public ProviderTest {
+protected:
+    void serve(const std::string& path, stub::Reply reply) {
+        reply.contentType = "audio/mpeg";
+        provider.script("GET", path, std::move(reply));
+    }
+    QUrl url(const std::string& path) const { return QUrl(toQString(provider.baseUrl() + path)); }
+    QStringList files() const {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+
+    std::optional<QString> start(const std::string& path, const QString& name, Journal& journal) {
+        return manager.download(url(path), name, journal.onProgress(),
+                                journal.onEnd(QStringLiteral("completion")),
+                                journal.onEnd(QStringLiteral("settled")));
+    }
+
+    QTemporaryDir folder;
+    platform::DownloadManager manager{folder.path()};
+};
+
+TEST_F(DownloadManagerTest, WritesTheFileUnderItsNameReportingProgressOnTheWay) {
+    const std::string body = audioBytes(3 * 1024 * 1024 + 17);
+    stub::Reply reply;
+    reply.body = body;
+    serve("/media/song.mp3", reply);
+
+    Journal journal;
+    EXPECT_EQ(start("/media/song.mp3", QStringLiteral("song.mp3"), journal), QStringLiteral("song.mp3"));
+    EXPECT_TRUE(manager.isDownloadInProgress(QStringLiteral("song.mp3")));
+    QPointer<platform::DownloadTask> task = manager.ongoingDownload(QStringLiteral("song.mp3"));
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->url(), url("/media/song.mp3"));
+
+    ASSERT_TRUE(waitUntil([&] { return journal.events.size() == 2; }));
+    EXPECT_EQ(journal.events, (QStringList{"settled", "completion"}));
+    ASSERT_TRUE(journal.result->has_value()) << journal.result->error().description.toStdString();
+    EXPECT_EQ(**journal.result, manager.filePath(QStringLiteral("song.mp3")));
+    QFile file(**journal.result);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), body);
+
+    ASSERT_FALSE(journal.progress.isEmpty());
+    EXPECT_TRUE(std::ranges::is_sorted(journal.progress));
+    EXPECT_DOUBLE_EQ(journal.progress.back(), 1.0);
+    EXPECT_FALSE(manager.isDownloadInProgress(QStringLiteral("song.mp3")));
+    EXPECT_EQ(manager.ongoingDownload(QStringLiteral("song.mp3")), nullptr);
+    EXPECT_EQ(files(), QStringList{"song.mp3"});
+    ASSERT_TRUE(waitUntil([&] { return task == nullptr; }));
+}
+
+struct FailureCase {
+    const char* name;
+    int status;
+    stub::Reply::Fault fault;
+    bool cancel;
+    DownloadError::Kind kind;
+
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DownloadManagerFailureTest : public DownloadManagerTest,
+                                   public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(DownloadManagerFailureTest, EndsOnceWithTheErrorAndLeavesNoFile) {
+    const FailureCase& c = GetParam();
+    stub::Reply reply;
+    reply.status = c.status;
+    reply.body = c.status == 200 ? audioBytes(256 * 1024) : std::string(R"({"message":"Not found"})");
+    reply.fault = c.fault;
+    reply.delay = c.cancel ? std::chrono::milliseconds(200) : std::chrono::milliseconds(0);
+    serve("/media/song.mp3", reply);
+
+    Journal journal;
+    ASSERT_TRUE(start("/media/song.mp3", QStringLiteral("song.mp3"), journal).has_value());
+    if (c.cancel) {
+        manager.cancel(QStringLiteral("song.mp3"));
+    }
+    ASSERT_TRUE(waitUntil([&] { return journal.events.size() == 2; }));
+    EXPECT_EQ(journal.events, (QStringList{"settled", "completion"}));
+    ASSERT_FALSE(journal.result->has_value());
+    EXPECT_EQ(journal.result->error().kind, c.kind);
+    if (c.kind == DownloadError::Kind::Http) {
+        EXPECT_EQ(journal.result->error().status, c.status);
+    }
+    EXPECT_FALSE(journal.result->error().description.isEmpty());
+    EXPECT_TRUE(files().isEmpty()) << files().join(u',').toStdString();
+    EXPECT_FALSE(manager.isDownloadInProgress(QStringLiteral("song.mp3")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, DownloadManagerFailureTest,
+                         ::testing::Values(FailureCase{"HttpError", 404, stub::Reply::Fault::None, false,
+                                                       DownloadError::Kind::Http},
+                                           FailureCase{"DroppedConnection", 200,
+                                                       stub::Reply::Fault::DropMidBody, false,
+                                                       DownloadError::Kind::Transport},
+                                           FailureCase{"Cancelled", 200, stub::Reply::Fault::None, true,
+                                                       DownloadError::Kind::Cancelled}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DownloadManagerTest, RefusesUnsafeNamesAndASecondDownloadUnderTheSameName) {
+    stub::Reply reply;
+    reply.body = audioBytes(1024);
+    reply.delay = std::chrono::milliseconds(100);
+    serve("/media/song.mp3", reply);
+
+    Journal refused;
+    for (const QString& name :
+         {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("a/b.mp3"),
+          QStringLiteral("..\\b.mp3"), QStringLiteral("c:song.mp3")}) {
+        EXPECT_FALSE(start("/media/song.mp3", name, refused).has_value()) << name.toStdString();
+    }
+    EXPECT_TRUE(provider.requests().empty());
+
+    Journal first;
+    ASSERT_TRUE(start("/media/song.mp3", QStringLiteral("song.mp3"), first).has_value());
+    EXPECT_FALSE(start("/media/song.mp3", QStringLiteral("song.mp3"), refused).has_value());
+    ASSERT_TRUE(waitUntil([&] { return first.events.size() == 2; }));
+    EXPECT_TRUE(first.result->has_value());
+    EXPECT_TRUE(refused.events.isEmpty());
+    EXPECT_TRUE(refused.progress.isEmpty());
+    EXPECT_EQ(provider.requestsTo("/media/song.mp3").size(), 1u);
+
+    // Once it has ended the name is free again.
+    Journal again;
+    EXPECT_TRUE(start("/media/song.mp3", QStringLiteral("song.mp3"), again).has_value());
+    ASSERT_TRUE(waitUntil([&] { return again.events.size() == 2; }));
+}
+
+TEST_F(DownloadManagerTest, OnlyTheLastHandlersHearOfTheEndButTheSettledCallbackAlwaysDoes) {
+    stub::Reply reply;
+    reply.body = audioBytes(512 * 1024);
+    reply.delay = std::chrono::milliseconds(100);
+    serve("/media/song.mp3", reply);
+
+    Journal flow;
+    ASSERT_TRUE(start("/media/song.mp3", QStringLiteral("song.mp3"), flow).has_value());
+    // A row showing the item takes the download over, as rows do when they are configured.
+    Journal row;
+    platform::DownloadTask* task = manager.ongoingDownload(QStringLiteral("song.mp3"));
+    ASSERT_NE(task, nullptr);
+    task->setProgressHandler(row.onProgress());
+    task->setCompletionHandler(row.onEnd(QStringLiteral("row")));
+
+    ASSERT_TRUE(waitUntil([&] { return !row.events.isEmpty(); }));
+    EXPECT_EQ(flow.events, QStringList{"settled"});
+    EXPECT_EQ(row.events, QStringList{"row"});
+    EXPECT_TRUE(flow.progress.isEmpty());
+    EXPECT_FALSE(row.progress.isEmpty());
+    EXPECT_TRUE(row.result->has_value());
+}
+
+}  // namespace
+}  // namespace varnoli::test

@@ -1,0 +1,165 @@
+#include "ProviderTest.h"
+#include "WaitUntil.h"
+
+#include "platform/ImageLoader.h"
+#include "ui/ImageView.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace varnoli::test {
+namespace {
+
+QByteArray png(const QColor& color) {
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QColor colourOf(const ui::ImageView& view) {
+    return view.image().isNull() ? QColor() : view.image().pixelColor(0, 0);
+}
+
+class ImageLoaderTest : public ProviderTest {
+protected:
+    void serve(const std::string& path, const QByteArray& body, int status = 200,
+               std::chrono::milliseconds delay = std::chrono::milliseconds(0)) {
+        stub::Reply reply;
+        reply.status = status;
+        reply.body = body.toStdString();
+        reply.contentType = "image/png";
+        reply.delay = delay;
+        provider.script("GET", path, reply);
+    }
+    QUrl url(const std::string& path) const { return QUrl(toQString(provider.baseUrl() + path)); }
+
+    QTemporaryDir cache;
+    platform::ImageLoader loader{cache.path()};
+    QImage placeholder = [] {
+        QImage image(2, 2, QImage::Format_ARGB32);
+        image.fill(Qt::gray);
+        return image;
+    }();
+};
+
+TEST_F(ImageLoaderTest, ShowsThePlaceholderThenThePictureAndKeepsItInMemory) {
+    serve("/art/red.png", png(Qt::red));
+    ui::ImageView first;
+    std::optional<platform::ImageLoader::Result> arrived;
+    loader.setImage(&first, url("/art/red.png"), placeholder,
+                    [&arrived](const platform::ImageLoader::Result& result) { arrived = result; });
+    EXPECT_EQ(colourOf(first), QColor(Qt::gray));
+    ASSERT_TRUE(waitUntil([&] { return arrived.has_value(); }));
+    ASSERT_TRUE(arrived->has_value());
+    EXPECT_EQ(colourOf(first), QColor(Qt::red));
+
+    // A second view of the same picture gets it at once, without asking again.
+    ui::ImageView second;
+    loader.setImage(&second, url("/art/red.png"));
+    EXPECT_EQ(colourOf(second), QColor(Qt::red));
+    EXPECT_EQ(provider.requestsTo("/art/red.png").size(), 1u);
+}
+
+TEST_F(ImageLoaderTest, AnotherLoaderFindsThePictureOnDisk) {
+    serve("/art/red.png", png(Qt::red));
+    bool loaded = false;
+    loader.load(url("/art/red.png"), [&loaded](const auto& result) { loaded = result.has_value(); });
+    ASSERT_TRUE(waitUntil([&] { return loaded; }));
+
+    platform::ImageLoader restarted{cache.path()};
+    ui::ImageView view;
+    bool shown = false;
+    restarted.setImage(&view, url("/art/red.png"), {},
+                       [&shown](const auto& result) { shown = result.has_value(); });
+    ASSERT_TRUE(waitUntil([&] { return shown; }));
+    EXPECT_EQ(colourOf(view), QColor(Qt::red));
+    EXPECT_EQ(provider.requestsTo("/art/red.png").size(), 1u);
+}
+
+TEST_F(ImageLoaderTest, AReusedViewShowsOnlyItsLatestPicture) {
+    serve("/art/slow.png", png(Qt::red), 200, std::chrono::milliseconds(300));
+    serve("/art/fast.png", png(Qt::blue));
+    ui::ImageView cell;
+    bool staleCompletion = false;
+    loader.setImage(&cell, url("/art/slow.png"), {},
+                    [&staleCompletion](const auto&) { staleCompletion = true; });
+    bool fastShown = false;
+    loader.setImage(&cell, url("/art/fast.png"), {}, [&fastShown](const auto&) { fastShown = true; });
+    ASSERT_TRUE(waitUntil([&] { return fastShown; }));
+    EXPECT_EQ(colourOf(cell), QColor(Qt::blue));
+
+    // The slow picture still arrives (and is cached) but leaves the cell alone.
+    bool slowArrived = false;
+    loader.load(url("/art/slow.png"), [&slowArrived](const auto&) { slowArrived = true; });
+    ASSERT_TRUE(waitUntil([&] { return slowArrived; }));
+    EXPECT_EQ(colourOf(cell), QColor(Qt::blue));
+    EXPECT_FALSE(staleCompletion);
+    EXPECT_EQ(provider.requestsTo("/art/slow.png").size(), 1u);
+}
+
+TEST_F(ImageLoaderTest, ViewsAskingForOnePictureTogetherShareOneRequest) {
+    serve("/art/red.png", png(Qt::red), 200, std::chrono::milliseconds(100));
+    ui::ImageView a, b;
+    int arrived = 0;
+    const auto count = [&arrived](const auto&) { ++arrived; };
+    loader.setImage(&a, url("/art/red.png"), {}, count);
+    loader.setImage(&b, url("/art/red.png"), {}, count);
+    ASSERT_TRUE(waitUntil([&] { return arrived == 2; }));
+    EXPECT_EQ(colourOf(a), QColor(Qt::red));
+    EXPECT_EQ(colourOf(b), QColor(Qt::red));
+    EXPECT_EQ(provider.requestsTo("/art/red.png").size(), 1u);
+}
+
+struct FailureCase {
+    const char* name;
+    int status;
+    QByteArray body;
+
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ImageLoaderFailureTest : public ImageLoaderTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ImageLoaderFailureTest, KeepsThePlaceholderAndCachesNothing) {
+    serve("/art/broken.png", GetParam().body, GetParam().status);
+    ui::ImageView view;
+    std::optional<platform::ImageLoader::Result> arrived;
+    loader.setImage(&view, url("/art/broken.png"), placeholder,
+                    [&arrived](const auto& result) { arrived = result; });
+    ASSERT_TRUE(waitUntil([&] { return arrived.has_value(); }));
+    EXPECT_FALSE(arrived->has_value());
+    EXPECT_EQ(colourOf(view), QColor(Qt::gray));
+    EXPECT_TRUE(QDir(cache.path()).isEmpty());
+
+    arrived.reset();
+    loader.setImage(&view, url("/art/broken.png"), placeholder,
+                    [&arrived](const auto& result) { arrived = result; });
+    ASSERT_TRUE(waitUntil([&] { return arrived.has_value(); }));
+    EXPECT_EQ(provider.requestsTo("/art/broken.png").size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, ImageLoaderFailureTest,
+                         ::testing::Values(FailureCase{"NotFound", 404, png(Qt::red)},
+                                           FailureCase{"NotAPicture", 200, QByteArray("<html>oops</html>")}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ImageLoaderTest, NoAddressShowsThePlaceholderAndAsksNobody) {
+    ui::ImageView view;
+    view.setImage(QImage(1, 1, QImage::Format_ARGB32));
+    std::optional<platform::ImageLoader::Result> arrived;
+    loader.setImage(&view, std::nullopt, placeholder, [&arrived](const auto& result) { arrived = result; });
+    ASSERT_TRUE(arrived.has_value());
+    EXPECT_FALSE(arrived->has_value());
+    EXPECT_EQ(colourOf(view), QColor(Qt::gray));
+    EXPECT_TRUE(provider.requests().empty());
+}
+
+}  // namespace
+}  // namespace varnoli::test
