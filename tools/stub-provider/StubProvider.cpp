@@ -37,6 +37,21 @@ void deliver(const Reply& reply, httplib::Response& response) {
                                       });
         return;
     }
+    if (reply.fault == Reply::Fault::StallMidBody) {
+        const auto body = std::make_shared<std::string>(reply.body);
+        const size_t middle = body->size() / 2;
+        // Ranges are honoured; the pause falls where a range reaches the middle.
+        response.set_content_provider(
+            body->size(), reply.contentType,
+            [body, middle, stall = reply.stall](size_t offset, size_t length, httplib::DataSink& sink) {
+                if (offset == middle) {
+                    std::this_thread::sleep_for(stall);
+                }
+                const size_t end = offset < middle ? std::min(offset + length, middle) : offset + length;
+                return sink.write(body->data() + offset, end - offset);
+            });
+        return;
+    }
     response.set_content(reply.body, reply.contentType);
 }
 

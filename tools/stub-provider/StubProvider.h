@@ -34,7 +34,8 @@ struct RecordedRequest {
 struct Reply {
     enum class Fault {
         None,
-        DropMidBody,  // sends the headers and half the body, then closes the connection
+        DropMidBody,   // sends the headers and half the body, then closes the connection
+        StallMidBody,  // sends half the body, goes quiet for `stall`, then sends the rest
     };
 
     int status = 200;
@@ -42,6 +43,7 @@ struct Reply {
     std::string contentType = "application/json";
     std::chrono::milliseconds delay{0};
     Fault fault = Fault::None;
+    std::chrono::milliseconds stall{0};
 
     static Reply json(int status, std::string body);
 };
