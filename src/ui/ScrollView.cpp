@@ -96,20 +96,7 @@ void ScrollView::setContentOffset(QPointF offset, bool animated) {
         moveTo(target);
         return;
     }
-    const QPointF from = offset_;
-    QPointer<ScrollView> self(this);
-    Animator::current().animateProgress(
-        kScrollAnimation,
-        [self, from, target](double t) {
-            if (self != nullptr) {
-                self->moveTo(from + (target - from) * t);
-            }
-        },
-        [self](bool) {
-            if (self != nullptr && self->scrollDelegate_) {
-                self->scrollDelegate_->scrollViewDidEndScrollingAnimation(*self);
-            }
-        });
+    animateTo(target, &ScrollViewDelegate::scrollViewDidEndScrollingAnimation);
 }
 
 void ScrollView::setContentInset(const EdgeInsets& inset) {
@@ -158,6 +145,23 @@ void ScrollView::placeRefreshControl(double pull) {
     refreshControl_->setAlpha(std::min(1.0, pull / RefreshControl::kPullThreshold));
 }
 
+void ScrollView::animateTo(QPointF target, void (ScrollViewDelegate::*didEnd)(ScrollView&)) {
+    const QPointF from = offset_;
+    QPointer<ScrollView> self(this);
+    Animator::current().animateProgress(
+        kScrollAnimation,
+        [self, from, target](double t) {
+            if (self != nullptr) {
+                self->moveTo(from + (target - from) * t);
+            }
+        },
+        [self, didEnd](bool) {
+            if (self != nullptr && self->scrollDelegate_) {
+                (self->scrollDelegate_.get()->*didEnd)(*self);
+            }
+        });
+}
+
 void ScrollView::moveTo(QPointF offset) {
     if (offset == offset_) {
         return;
@@ -199,20 +203,7 @@ void ScrollView::settle(QPointF moved) {
         }
         return;
     }
-    const QPointF from = offset_;
-    QPointer<ScrollView> self(this);
-    Animator::current().animateProgress(
-        kScrollAnimation,
-        [self, from, target](double t) {
-            if (self != nullptr) {
-                self->moveTo(from + (target - from) * t);
-            }
-        },
-        [self](bool) {
-            if (self != nullptr && self->scrollDelegate_) {
-                self->scrollDelegate_->scrollViewDidEndDecelerating(*self);
-            }
-        });
+    animateTo(target, &ScrollViewDelegate::scrollViewDidEndDecelerating);
 }
 
 void ScrollView::press(QPointF point) {

@@ -81,6 +81,8 @@ private:
     void release(QPointF point);
     bool wheel(QPointF pixels);
     void moveTo(QPointF offset);
+    // Glides to `target`, then tells the delegate through `didEnd`.
+    void animateTo(QPointF target, void (ScrollViewDelegate::*didEnd)(ScrollView&));
     void settle(QPointF moved);
     void placeRefreshControl(double pull);
     bool canScrollVertically() const;
