@@ -2,19 +2,34 @@
 
 #include <varnoli/VarnoliCoreNotifier.h>
 
-#include <QLabel>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
-// The demo host's phone-sized window. It also hears the library's callbacks,
-// as a real host's own controller would, and shows the latest one.
+namespace varnoli::ui {
+class NavigationController;
+class TabBarController;
+}  // namespace varnoli::ui
+
+class HostScreen;
+
+// The demo host's phone-sized window: a tab bar whose first tab is a
+// navigation stack on the host's own first screen, where the library's
+// screens are pushed. It also hears the library's callbacks, as a real
+// host's own controller would, shows the latest one on that screen, and
+// opens the library's home once signed in.
 class HostWindow : public QWidget, public varnoli::VarnoliCoreNotifier {
 public:
-    explicit HostWindow(QWidget* parent = nullptr);
+    HostWindow();
+    ~HostWindow() override;
 
-    // Called after each callback has been shown (the tour takes its screenshots here).
-    std::function<void()> onCallbackShown;
+    varnoli::ui::NavigationController* navigation() const { return navigation_; }
+    varnoli::ui::TabBarController* tabs() const { return tabs_.get(); }
+    HostScreen* firstScreen() const { return first_; }
+
+    // The outcome of signing in, once shown and before the library opens.
+    std::function<void(bool signedIn)> onSignIn;
 
     void tokenStatus(bool token, const std::optional<QString>& error) override;
     void patchError(const QString& error) override;
@@ -22,8 +37,13 @@ public:
     void rcError(const std::optional<QString>& error) override;
     void shareContentWithRC(const QString& rc) override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void showStatus(const QString& text);
 
-    QLabel* status_;
+    std::unique_ptr<varnoli::ui::TabBarController> tabs_;
+    varnoli::ui::NavigationController* navigation_;
+    HostScreen* first_;
 };

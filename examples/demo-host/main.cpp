@@ -1,7 +1,9 @@
 // A small host application that embeds the library the way a real host does.
 // It serves the outside services from the in-process stub provider unless
-// VARNOLI_API_BASE_URL points elsewhere. With --tour DIR it walks a scripted
-// tour, writes a screenshot of each step into DIR and quits.
+// VARNOLI_API_BASE_URL points elsewhere, and opens the library's home once
+// signed in. With --tour DIR it walks a scripted tour, writes a screenshot
+// of each step into DIR and quits.
+#include "DemoTour.h"
 #include "HostWindow.h"
 
 #include <varnoli/VarnoliZR.h>
@@ -11,10 +13,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QTimer>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -56,17 +58,9 @@ int main(int argc, char** argv) {
     auto window = std::make_shared<HostWindow>();
     window->show();
 
+    std::optional<DemoTour> tour;
     if (parser.isSet(tourOption)) {
-        const QDir dir(parser.value(tourOption));
-        dir.mkpath(QStringLiteral("."));
-        window->onCallbackShown = [host = window.get(), dir] {
-            const QString file = dir.filePath(QStringLiteral("01-sign-in.png"));
-            host->grab().save(file);
-            std::printf("%s\n", qPrintable(file));
-            QTimer::singleShot(0, qApp, &QApplication::quit);
-        };
-        // A tour that hears nothing back still ends.
-        QTimer::singleShot(30000, qApp, [] { QApplication::exit(2); });
+        tour.emplace(*window, QDir(parser.value(tourOption)));
     }
 
     varnoli::VarnoliZR::shared().initialize(parser.value(tokenOption), window);

@@ -1,14 +1,64 @@
 #include <varnoli/ZRWrapper.h>
 
+#include <varnoli/EntryPoint.h>
+#include <varnoli/FeatureType.h>
+
 #include "api/DownloadedFiles.h"
 #include "api/Login.h"
+#include "api/Pivorell.h"
+#include "coordinator/ContentCode.h"
+#include "coordinator/ContentCodeEntry.h"
+#include "coordinator/LibrarySession.h"
+#include "coordinator/MainCoordinator.h"
+#include "coordinator/MusicPlayerPresenting.h"
 #include "core/AppData.h"
+#include "core/CurrentDateString.h"
 #include "core/Log.h"
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
 #include "database/FavouriteSync.h"
+#include "ui/NavigationController.h"
+
+// The entry is the top of the library's call graph: this file reaches the
+// coordinator and the services, while the public header only names them.
 
 namespace varnoli {
+
+namespace {
+
+const QString kInvalidContentCode = QStringLiteral("RC Code Invalided");
+
+template <class Method, class... Args>
+void tell(const std::weak_ptr<VarnoliLogNotifier>& delegate, Method method, const Args&... args) {
+    if (const auto host = delegate.lock()) {
+        ((*host).*method)(args...);
+    }
+}
+
+// Every navigation entry starts a new coordinator on the host's controllers,
+// hides the host's navigation bar and keeps the coordinator as the latest.
+// Without a navigation controller there is nowhere to go: nothing happens.
+std::shared_ptr<MainCoordinator> enterLibrary(ZRWrapper& wrapper,
+                                              ui::NavigationController* navigationController,
+                                              ui::TabBarController* tabController) {
+    if (navigationController == nullptr) {
+        return nullptr;
+    }
+    noteLibraryEntry(*navigationController);
+    auto coordinator = std::make_shared<MainCoordinator>(navigationController, tabController);
+    navigationController->setNavigationBarHidden(true);
+    wrapper.coordinator = coordinator;
+    coordinator->delegate = wrapper.delegate;
+    return coordinator;
+}
+
+// Which screen the user entered by, and when.
+void stampEntry(const QString& entryPoint) {
+    AppData::shared().setStartPoint(entryPoint);
+    AppData::shared().setSessionStart(currentDateString());
+}
+
+}  // namespace
 
 ZRWrapper::ZRWrapper(std::weak_ptr<VarnoliLogNotifier> delegate) : delegate(std::move(delegate)) {}
 
@@ -17,31 +67,109 @@ ZRWrapper::~ZRWrapper() = default;
 void ZRWrapper::initializer(const QString& token) {
     APIServiceCore::Login::logIn(token, [self = shared_from_this()](std::optional<QString> sessionToken,
                                                                     std::optional<QString> error) {
-        const std::shared_ptr<VarnoliLogNotifier> host = self->delegate.lock();
         if (error) {
-            if (host) {
-                host->tokenStatus(false, error);
-            }
+            tell(self->delegate, &VarnoliLogNotifier::tokenStatus, false, error);
             return;
         }
         if (sessionToken) {
             AppData::shared().setLoginToken(*sessionToken);
-            if (host) {
-                host->tokenStatus(true, std::nullopt);
-            }
+            tell(self->delegate, &VarnoliLogNotifier::tokenStatus, true, std::optional<QString>());
             fetchAllFavourite();
         }
     });
 }
 
-// The screens, the player and the store these entries lead to are not part of
-// the library yet; until they are, the entries do nothing.
-void ZRWrapper::gotoHome(ui::TabBarController*, ui::NavigationController*) {}
-void ZRWrapper::eventRegister(const ui::Event&) {}
-void ZRWrapper::openPatch(const QString&, ui::NavigationController*, ui::TabBarController*) {}
-void ZRWrapper::gotoRadio(ui::NavigationController*, ui::TabBarController*) {}
-void ZRWrapper::openRadio(const QString&, ui::NavigationController*, ui::TabBarController*) {}
-void ZRWrapper::openRC(const QString&, ui::NavigationController*, ui::TabBarController*) {}
+void ZRWrapper::gotoHome(ui::TabBarController* tabController,
+                         ui::NavigationController* navigationController) {
+    if (const auto made = enterLibrary(*this, navigationController, tabController)) {
+        stampEntry(EntryPoint::Home);
+        made->gotoHome();
+    }
+}
+
+void ZRWrapper::eventRegister(const ui::Event& event) {
+    MusicPlayerPresenting::shared().remoteControlReceived(event);
+}
+
+void ZRWrapper::openPatch(const QString& patchID, ui::NavigationController* navigationController,
+                          ui::TabBarController* tabController) {
+    const auto made = enterLibrary(*this, navigationController, tabController);
+    if (!made) {
+        return;
+    }
+    const std::optional<FeatureType> feature = featureTypeFromRawValue(patchID);
+    if (!feature) {
+        tell(delegate, &VarnoliLogNotifier::patchError, QStringLiteral("Invalid patch id"));
+        return;
+    }
+    switch (*feature) {
+        case FeatureType::LATEST_RELEASE:
+            stampEntry(EntryPoint::LatestRelease);
+            made->gotoLatestRelease();
+            break;
+        case FeatureType::PODCAST:
+            stampEntry(EntryPoint::Podcast);
+            made->gotoFeaturePodcast();
+            break;
+        case FeatureType::POPULAR_ARTIST:
+            stampEntry(EntryPoint::PopularArtist);
+            made->gotoPopularArtist();
+            break;
+        case FeatureType::POPULAR_VIDEO:
+            stampEntry(EntryPoint::PopularVideo);
+            made->gotoTopTrendingMusicVideo(QStringLiteral("Popular Videos"), {});
+            break;
+        case FeatureType::PIVORELL:
+        case FeatureType::PIVORELL_TOP_100:
+            // "BNMAIN01" opens the top chart, "BNALL01" the main page.
+            APIServiceCore::Pivorell::pivorell(
+                AppData::shared().loginToken(),
+                [self = shared_from_this(), made, topChart = *feature == FeatureType::PIVORELL](
+                    std::optional<DataClass> links, std::optional<QString> error) {
+                    if (!links) {
+                        tell(self->delegate, &VarnoliLogNotifier::pivorellError, error);
+                    } else if (topChart) {
+                        made->gotoPivorellTopChart(*links, false);
+                    } else {
+                        made->gotoPivorell(*links, false);
+                    }
+                });
+            break;
+    }
+}
+
+void ZRWrapper::gotoRadio(ui::NavigationController* nav, ui::TabBarController* tabController) {
+    if (const auto made = enterLibrary(*this, nav, tabController)) {
+        made->gotoRadio();
+    }
+}
+
+void ZRWrapper::openRadio(const QString& radioPlaylistID, ui::NavigationController* navigationController,
+                          ui::TabBarController* tabController) {
+    if (const auto made = enterLibrary(*this, navigationController, tabController)) {
+        made->openRadio(radioPlaylistID, [self = shared_from_this()](const QString& error) {
+            tell(self->delegate, &VarnoliLogNotifier::patchError, error);
+        });
+    }
+}
+
+void ZRWrapper::openRC(const QString& rcCode, ui::NavigationController* navigationController,
+                       ui::TabBarController* tabController) {
+    const std::optional<QString> text = contentCodeText(rcCode);
+    if (!text) {
+        tell(delegate, &VarnoliLogNotifier::rcError, std::optional(kInvalidContentCode));
+        return;
+    }
+    if (!enterLibrary(*this, navigationController, tabController)) {
+        return;
+    }
+    const std::optional<ContentCode> code = parseContentCode(*text);
+    if (!code) {
+        tell(delegate, &VarnoliLogNotifier::rcError, std::optional(kInvalidContentCode));
+        return;
+    }
+    openContentCode(*code, shared_from_this());
+}
 
 void ZRWrapper::clearAllCache() {
     const std::optional<QList<SongDataModel>> downloads = DatabaseHandler{viewContext()}.fetchAll();
@@ -60,6 +188,10 @@ void ZRWrapper::clearAllCache() {
     AppData::shared().setIsFetchFavourite(false);
 }
 
-void ZRWrapper::stopMusic() {}
+void ZRWrapper::stopMusic() {
+    if (coordinator) {
+        coordinator->stopMusic();
+    }
+}
 
 }  // namespace varnoli

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDir>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+class HostWindow;
+
+// The scripted tour: it signs in, walks a few of the library's routes the
+// way a user and the host would, and writes a screenshot of each step.
+// It quits the application when it is done (0), when signing in fails (1)
+// or when a step never finishes (2).
+class DemoTour : public QObject {
+public:
+    DemoTour(HostWindow& window, QDir folder);
+
+private:
+    struct Step {
+        QString name;
+        std::function<void()> act;
+        std::function<bool()> done;
+    };
+
+    QList<Step> steps();
+    void run(QList<Step> remaining);
+    void shoot(const QString& name);
+    QString topTitle() const;
+    void tapBack();
+
+    HostWindow& window_;
+    QDir folder_;
+    int shots_ = 0;
+};

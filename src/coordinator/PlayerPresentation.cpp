@@ -1,0 +1,136 @@
+// The coordinator's player routes: the one player in the mini-player bar.
+#include "api/PlaylistService.h"
+#include "coordinator/MainCoordinator.h"
+#include "coordinator/MusicPlayerPresenting.h"
+#include "ui/NavigationController.h"
+#include "ui/PopupBar.h"
+#include "ui/PopupPresentation.h"
+#include "ui/TabBarController.h"
+
+namespace varnoli {
+
+namespace {
+
+// The bar's colours: the palette's red and light background, and the platform's dark grey.
+const QColor kAppRed = QColor::fromRgbF(1.0f, 0.341f, 0.341f);
+const QColor kAppLightBackground = QColor::fromRgbF(0.961f, 0.969f, 0.988f);
+const QColor kDarkGray = QColor::fromRgbF(1.0f / 3, 1.0f / 3, 1.0f / 3);
+
+const QString kEmptyStation = QStringLiteral("The radio playlist has no songs");
+
+MusicPlayerPresenting* playerIn(ui::PopupPresentation& bar) {
+    return qobject_cast<MusicPlayerPresenting*>(bar.content());
+}
+
+void styleBar(ui::PopupBar& bar, bool isRadio) {
+    bar.setInteractionStyle(isRadio ? ui::PopupBar::InteractionStyle::None
+                                    : ui::PopupBar::InteractionStyle::Drag);
+    bar.setOpenGestureEnabled(!isRadio);
+    bar.setProgressTintColor(kAppRed);
+    bar.setClipsToBounds(false);
+    bar.setBackgroundColor(kAppLightBackground);
+    bar.layer().setCornerRadius(8);
+    bar.layer().setMaskedCorners(ui::Layer::TopLeft | ui::Layer::TopRight);
+    bar.layer().setShadowColor(kDarkGray);
+    bar.layer().setShadowOffset(QPointF(0, -1));
+    bar.layer().setShadowOpacity(0.5);
+    bar.layer().setShadowRadius(2);
+}
+
+// A station's track as the player takes it; the artist's name is the track's `artist`.
+SongDataModel radioSong(const PlaylistSong& item) {
+    SongDataModel song = SongDataModel::fromContent(item);
+    song.artistname = item.artist;
+    return song;
+}
+
+}  // namespace
+
+ui::PopupPresentation* MainCoordinator::playerBar() const {
+    if (tabBar != nullptr) {
+        return &tabBar->popup();
+    }
+    return navigationController != nullptr ? &navigationController->popup() : nullptr;
+}
+
+void MainCoordinator::openMusicPlayer(const QList<SongDataModel>& songs, qint64 index,
+                                      const std::optional<RootModel>& root, bool isRadio) {
+    ui::PopupPresentation* bar = playerBar();
+    if (index < 0 || index >= songs.size() || bar == nullptr) {
+        return;
+    }
+    ui::PopupPresentation* stackBar =
+        navigationController != nullptr ? &navigationController->popup() : nullptr;
+    MusicPlayerPresenting* player = playerIn(*bar);
+    if (player == nullptr && stackBar != nullptr) {
+        player = playerIn(*stackBar);
+    }
+    if (player == nullptr) {
+        player = &MusicPlayerPresenting::shared();
+    }
+    // One player, one bar: a bar left on the stack goes when the tab bar takes the player.
+    if (stackBar != nullptr && stackBar != bar && playerIn(*stackBar) != nullptr) {
+        stackBar->dismiss(true);
+    }
+    player->play(songs, index);
+    player->root = root;
+    player->coordinator = shared_from_this();
+    player->isRadio = isRadio;
+    styleBar(*bar->bar(), isRadio);
+    bar->present(player, true);
+}
+
+void MainCoordinator::dismissMusicPlayer() {
+    ui::PopupPresentation* bar = playerBar();
+    MusicPlayerPresenting* player = bar != nullptr ? playerIn(*bar) : nullptr;
+    if (player == nullptr) {
+        return;
+    }
+    player->stopPlayback();
+    bar->dismiss(true);
+}
+
+void MainCoordinator::stopMusic() {
+    if (tabBar != nullptr) {
+        dismissMusicPlayer();
+        return;
+    }
+    if (navigationController == nullptr) {
+        return;
+    }
+    ui::PopupPresentation& bar = navigationController->popup();
+    if (MusicPlayerPresenting* player = playerIn(bar)) {
+        player->stopPlayback();
+        bar.close(true);
+    }
+}
+
+void MainCoordinator::openRadio(const QString& id, std::function<void(const QString&)> onError) {
+    const auto report = [onError](const QString& error) {
+        if (onError) {
+            onError(error);
+        }
+    };
+    APIServiceCore::PlaylistService::getPlaylistContent(
+        id, [self = shared_from_this(), id, report](std::optional<PlaylistResponse> reply,
+                                                    std::optional<QString> error) {
+            if (error) {
+                report(*error);
+                return;
+            }
+            if (!reply) {
+                return;
+            }
+            if (reply->data.isEmpty()) {
+                report(kEmptyStation);
+                return;
+            }
+            QList<SongDataModel> songs;
+            for (const PlaylistSong& item : reply->data) {
+                songs << radioSong(item);
+            }
+            self->openMusicPlayer(songs, 0, RootModel{id, QStringLiteral("P")}, false);
+        });
+}
+
+}  // namespace varnoli

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "coordinator/MainCoordinator.h"
+#include "coordinator/MusicPlayerPresenting.h"
+#include "coordinator/ScreenFactory.h"
+#include "ui/Event.h"
+#include "ui/InstantAnimator.h"
+#include "ui/NavigationController.h"
+#include "ui/TabBarController.h"
+
+#include "ProviderTest.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace varnoli::test {
+
+// Stands in for the player: records what the coordinator and the entry ask of it.
+class RecordingPlayer : public MusicPlayerPresenting {
+public:
+    struct Play {
+        QList<SongDataModel> songs;
+        qint64 index;
+    };
+
+    void play(const QList<SongDataModel>& songs, qint64 index) override { plays << Play{songs, index}; }
+    void stopPlayback() override { ++stops; }
+    void remoteControlReceived(const ui::Event& event) override { events << event.subtype; }
+
+    void reset() {
+        plays.clear();
+        stops = 0;
+        events.clear();
+        root.reset();
+        coordinator.reset();
+        isRadio = false;
+    }
+
+    QList<Play> plays;
+    int stops = 0;
+    QList<ui::Event::Subtype> events;
+};
+
+// A host as the library meets it: a tab bar controller whose first tab is a
+// navigation stack on the host's own first screen, on screen, with animations
+// run at once, the stub provider behind the services, and the recording
+// player registered as the library's player.
+class CoordinatorTest : public ProviderTest {
+protected:
+    void SetUp() override {
+        ProviderTest::SetUp();
+        ScreenFactory::shared().registerScreen<MusicPlayerVCValues>(
+            [](MusicPlayerVCValues, std::shared_ptr<MainCoordinator>) { return new RecordingPlayer; });
+        player().reset();
+        tabs->setViewControllers({navigation});
+        tabs->view()->setFrame(QRectF(0, 0, 375, 812));
+        tabs->view()->show();
+        tabs->view()->layoutIfNeeded();
+    }
+
+    static RecordingPlayer& player() {
+        return dynamic_cast<RecordingPlayer&>(MusicPlayerPresenting::shared());
+    }
+
+    ui::ViewController* top() const { return navigation->topViewController(); }
+
+    // The values a route gave the placeholder on top of the stack, or null
+    // when the top screen is not that placeholder.
+    template <class Values>
+    static const Values* valuesOf(ui::ViewController* screen) {
+        const auto* placeholder = dynamic_cast<PlaceholderFor<Values>*>(screen);
+        return placeholder != nullptr ? &placeholder->values : nullptr;
+    }
+
+    // Deletes the screens that pops and dismissals let go.
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    ui::ScopedService<ui::Animator> animator{std::make_unique<ui::InstantAnimator>()};
+    std::unique_ptr<ui::TabBarController> tabs = std::make_unique<ui::TabBarController>();
+    ui::ViewController* hostScreen = new ui::ViewController;
+    ui::NavigationController* navigation = new ui::NavigationController(hostScreen);
+    std::shared_ptr<MainCoordinator> coordinator = std::make_shared<MainCoordinator>(navigation, tabs.get());
+};
+
+}  // namespace varnoli::test
