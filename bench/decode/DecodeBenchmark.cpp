@@ -71,5 +71,3 @@ BENCHMARK(QJsonDocumentFromJson)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varnoli::bench
-
-BENCHMARK_MAIN();

@@ -9,7 +9,6 @@
 #include "audio/StoreDownloadedFiles.h"
 #include "core/AppData.h"
 #include "models/SongDataModel.h"
-#include "platform/LibraryPaths.h"
 #include "platform/media/qt/DesktopBackgroundTasks.h"
 #include "platform/media/qt/MprisNowPlayingCenter.h"
 #include "platform/media/qt/QtAudioSession.h"
@@ -18,12 +17,9 @@
 #include "platform/media/qt/QtScheduler.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QMediaPlayer>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -32,9 +28,19 @@ namespace {
 
 const QString trackKey = QStringLiteral("music/first-audio.mp3");
 
-stub::StubProvider& provider() {
+// The stub provider serving the stream, started once with the library
+// pointed at it and signed in; nothing when it cannot start.
+stub::StubProvider* provider() {
     static stub::StubProvider stub;
-    return stub;
+    static const bool started = [] {
+        if (!stub.start()) {
+            return false;
+        }
+        qputenv("VARNOLI_API_BASE_URL", stub.apiBaseUrl().c_str());
+        AppData::shared().setLoginToken(QStringLiteral("bench-session"));
+        return true;
+    }();
+    return started ? &stub : nullptr;
 }
 
 // Pumps the event loop until `condition` holds; false after ten seconds.
@@ -66,6 +72,10 @@ AudioPlayerDependencies engineDependencies() {
 }
 
 void EnginePlayToFirstAdvance(benchmark::State& state) {
+    if (provider() == nullptr) {
+        state.SkipWithError("the stub provider could not start");
+        return;
+    }
     AudioPlayer engine(engineDependencies());
     SongDataModel track;
     track.contentID = QStringLiteral("first-audio");
@@ -85,7 +95,11 @@ void EnginePlayToFirstAdvance(benchmark::State& state) {
 }
 
 void BareQMediaPlayerToFirstAdvance(benchmark::State& state) {
-    const QUrl url(QString::fromStdString(provider().baseUrl()) + QStringLiteral("/media/audio.wav?name=") +
+    if (provider() == nullptr) {
+        state.SkipWithError("the stub provider could not start");
+        return;
+    }
+    const QUrl url(QString::fromStdString(provider()->baseUrl()) + QStringLiteral("/media/audio.wav?name=") +
                    QString::fromLatin1(QUrl::toPercentEncoding(trackKey)));
     for (auto _ : state) {
         QAudioOutput output;
@@ -108,31 +122,3 @@ BENCHMARK(BareQMediaPlayerToFirstAdvance)->UseManualTime()->Unit(benchmark::kMil
 
 }  // namespace
 }  // namespace varnoli::bench
-
-int main(int argc, char** argv) {
-    using namespace varnoli;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::pinGStreamerMediaBackend();
-    QStandardPaths::setTestModeEnabled(true);
-    QGuiApplication app(argc, argv);
-
-    // Settings and store of the run's own, never the developer's.
-    QTemporaryDir folder;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-    platform::LibraryPaths::setRoot(folder.path());
-
-    if (!bench::provider().start()) {
-        return 1;
-    }
-    qputenv("VARNOLI_API_BASE_URL", bench::provider().apiBaseUrl().c_str());
-    AppData::shared().setLoginToken(QStringLiteral("bench-session"));
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    bench::provider().stop();
-    return 0;
-}

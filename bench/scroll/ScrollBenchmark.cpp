@@ -6,7 +6,6 @@
 
 #include "ui/CollectionView.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -106,15 +105,3 @@ BENCHMARK(ScrollTenThousandRows)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 }  // namespace
 }  // namespace varnoli::bench
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

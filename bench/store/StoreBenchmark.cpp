@@ -4,7 +4,6 @@
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -88,15 +87,3 @@ BENCHMARK(OneTransactionPerFavourite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varnoli::bench
-
-int main(int argc, char** argv) {
-    // The SQLite driver is a plugin, which Qt loads only with an application object.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,0 +1,31 @@
+// Shared main of every benchmark program: an offscreen application, the
+// GStreamer media backend, and settings and library folders of the run's own,
+// never the developer's.
+#include "platform/LibraryPaths.h"
+#include "platform/media/qt/QtMediaPlayer.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    varnoli::platform::pinGStreamerMediaBackend();
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    varnoli::platform::LibraryPaths::setRoot(folder.path());
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
