@@ -1,11 +1,13 @@
 #pragma once
 
+#include <varnoli/Export.h>
+
 #include <QString>
 
 namespace varnoli {
 
 // The names recorded as the user's "startPoint": the screen an entry call opened.
-struct EntryPoint {
+struct VARNOLI_EXPORT EntryPoint {
     static inline const QString Home = QStringLiteral("HomeVC");
     static inline const QString LatestRelease = QStringLiteral("LatestReleaseWatchLaterVC");
     static inline const QString PopularArtist = QStringLiteral("PopularArtistBrandVC");

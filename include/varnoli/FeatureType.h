@@ -1,5 +1,7 @@
 #pragma once
 
+#include <varnoli/Export.h>
+
 #include <QString>
 #include <QStringView>
 
@@ -18,8 +20,8 @@ enum class FeatureType {
 };
 
 // The case whose code equals `rawValue` exactly (letter case included).
-std::optional<FeatureType> featureTypeFromRawValue(QStringView rawValue);
+VARNOLI_EXPORT std::optional<FeatureType> featureTypeFromRawValue(QStringView rawValue);
 
-QString rawValue(FeatureType type);
+VARNOLI_EXPORT QString rawValue(FeatureType type);
 
 }  // namespace varnoli

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <varnoli/Export.h>
+
 #include <QString>
 
 #include <optional>
@@ -8,7 +10,7 @@ namespace varnoli {
 
 // Implemented by the host to hear from the library. Every call arrives on the
 // GUI thread. The library holds the host's object weakly: keep it alive.
-class VarnoliCoreNotifier {
+class VARNOLI_EXPORT VarnoliCoreNotifier {
 public:
     virtual ~VarnoliCoreNotifier() = default;
 

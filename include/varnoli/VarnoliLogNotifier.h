@@ -1,5 +1,7 @@
 #pragma once
 
+#include <varnoli/Export.h>
+
 #include <QString>
 
 #include <optional>
@@ -9,7 +11,7 @@ namespace varnoli {
 // The library's own channel to the host: every part of the library that must
 // tell the host something calls this; the entry object forwards each call to
 // the host's VarnoliCoreNotifier, or drops it when the host gave none.
-class VarnoliLogNotifier {
+class VARNOLI_EXPORT VarnoliLogNotifier {
 public:
     virtual ~VarnoliLogNotifier() = default;
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <varnoli/Export.h>
 #include <varnoli/VarnoliCoreNotifier.h>
 #include <varnoli/VarnoliLogNotifier.h>
-#include <varnoli/ZRWrapper.h>
 
 #include <QString>
 
@@ -11,12 +11,18 @@
 
 namespace varnoli {
 
+namespace ui {
+class NavigationController;
+class TabBarController;
+struct Event;
+}  // namespace ui
+
 // The library's entry object. Call everything on the GUI thread.
 //
 //     auto notifier = std::make_shared<MyNotifier>();  // keep it alive
 //     varnoli::VarnoliZR::shared().initialize(userToken, notifier);
 //     varnoli::VarnoliZR::shared().gotoHome(tabBar, navigation);
-class VarnoliZR final : public VarnoliLogNotifier {
+class VARNOLI_EXPORT VarnoliZR final : public VarnoliLogNotifier {
 public:
     static VarnoliZR& shared();
 
@@ -55,10 +61,11 @@ public:
     void rcError(const std::optional<QString>& error) override;
     void shareContentWithRC(const QString& rc) override;
 
-    std::shared_ptr<ZRWrapper> wrapper;
-    std::weak_ptr<VarnoliCoreNotifier> delegate;
+    VarnoliZR(const VarnoliZR&) = delete;
+    VarnoliZR& operator=(const VarnoliZR&) = delete;
 
 private:
+    // What the entry keeps lives in the library's context, not here.
     VarnoliZR() = default;
 };
 

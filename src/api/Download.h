@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/APIServiceCore.h"
-#include "core/ContentProtocol.h"
+#include "models/ContentProtocol.h"
 
 namespace varnoli {
 

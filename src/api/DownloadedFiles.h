@@ -6,9 +6,8 @@
 
 namespace varnoli {
 
-// Downloaded media files live directly in the library's downloads folder,
-// each named by the safe form of the last path component of the item's play
-// URL. Nothing outside that folder is ever looked at or removed.
+// The downloaded file of an item, as the store and the player ask for it;
+// the files themselves are the platform's (platform/DownloadedFiles.h).
 
 // (true, the file's URL text) when the item's file is there; (false, "empty")
 // when it is not; (false, "") when the play URL names no safe file.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/AudioPlayerTypes.h"
-#include "ui/WeakRef.h"
+#include "base/WeakRef.h"
 
 #include <QList>
 
@@ -13,7 +13,7 @@ namespace varnoli {
 class AudioItem;
 class AudioItemQueue;
 
-class AudioItemQueueDelegate : public ui::WeakTarget {
+class AudioItemQueueDelegate : public WeakTarget {
 public:
     // Whether the queue may hand out the item; a refused item is skipped.
     virtual bool audioItemQueueShouldConsiderItem(AudioItemQueue& queue, const AudioItem& item) = 0;
@@ -38,7 +38,7 @@ public:
     const QList<Item>& historic() const { return historic_; }
 
     qint64 nextPosition = 0;
-    ui::WeakRef<AudioItemQueueDelegate> delegate;
+    WeakRef<AudioItemQueueDelegate> delegate;
 
     AudioPlayerMode mode() const { return mode_; }
     // Stores the mode, then rearranges the queue from the one it replaces.

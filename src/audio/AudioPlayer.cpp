@@ -25,11 +25,12 @@ AudioPlayer::AudioPlayer(AudioPlayerDependencies dependencies, QObject* parent)
              &qualityAdjustmentEventProducer_, &retryEventProducer_, &seekEventProducer_}) {
         producer->eventListener = this;
     }
-    dependencies_.nowPlayingCenter->setCommandHandler([self = QPointer(this)](const ui::Event& event) {
-        if (self) {
-            self->remoteControlReceived(event);
-        }
-    });
+    dependencies_.nowPlayingCenter->setCommandHandler(
+        [self = QPointer(this)](platform::RemoteCommand command) {
+            if (self) {
+                self->handle(command);
+            }
+        });
 }
 
 AudioPlayer::~AudioPlayer() {

@@ -59,7 +59,7 @@ public:
     // Stops first.
     ~AudioPlayer() override;
 
-    ui::WeakRef<AudioPlayerDelegate> delegate;
+    WeakRef<AudioPlayerDelegate> delegate;
 
     // Settings read as events arrive.
     double maximumConnectionLossTime = 60;
@@ -116,8 +116,10 @@ public:
     void seek(double seconds);
     void beginSeeking(bool backward);
     void endSeeking(bool backward);
-    // Play, pause, stop, toggle, next, previous and the seek buttons.
+    // Play, pause, stop, toggle, next, previous and the seek buttons, from
+    // the host's remote-control events or the system's media controls.
     void remoteControlReceived(const ui::Event& event);
+    void handle(platform::RemoteCommand command);
     void updateNowPlayingInfoCenter();
 
     void onEvent(const Event& event, EventProducer& producer) override;

@@ -2,6 +2,7 @@
 #include "audio/AudioPlayer.h"
 #include "audio/NowPlaying.h"
 #include "audio/Overloaded.h"
+#include "audio/RemoteControlEvent.h"
 
 #include <cmath>
 
@@ -118,46 +119,47 @@ void AudioPlayer::endSeeking(bool backward) {
 }
 
 void AudioPlayer::remoteControlReceived(const ui::Event& event) {
-    if (event.type != ui::Event::Type::RemoteControl) {
-        return;
+    if (const std::optional<platform::RemoteCommand> command = remoteCommand(event)) {
+        handle(*command);
     }
-    using Subtype = ui::Event::Subtype;
-    switch (event.subtype) {
-        case Subtype::RemoteControlPlay:
+}
+
+void AudioPlayer::handle(platform::RemoteCommand command) {
+    using Command = platform::RemoteCommand;
+    switch (command) {
+        case Command::play:
             resume();
             return;
-        case Subtype::RemoteControlPause:
+        case Command::pause:
             pause();
             return;
-        case Subtype::RemoteControlStop:
+        case Command::stop:
             stop();
             return;
-        case Subtype::RemoteControlTogglePlayPause:
+        case Command::togglePlayPause:
             if (state_ == AudioPlayerState::paused) {
                 resume();
             } else if (state_ == AudioPlayerState::playing) {
                 pause();
             }
             return;
-        case Subtype::RemoteControlNextTrack:
+        case Command::nextTrack:
             moveToNextItem();
             return;
-        case Subtype::RemoteControlPreviousTrack:
+        case Command::previousTrack:
             previous();
             return;
-        case Subtype::RemoteControlBeginSeekingBackward:
+        case Command::beginSeekingBackward:
             beginSeeking(true);
             return;
-        case Subtype::RemoteControlEndSeekingBackward:
+        case Command::endSeekingBackward:
             endSeeking(true);
             return;
-        case Subtype::RemoteControlBeginSeekingForward:
+        case Command::beginSeekingForward:
             beginSeeking(false);
             return;
-        case Subtype::RemoteControlEndSeekingForward:
+        case Command::endSeekingForward:
             endSeeking(false);
-            return;
-        default:
             return;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/AudioPlayerTypes.h"
-#include "ui/WeakRef.h"
+#include "base/WeakRef.h"
 
 #include <QList>
 #include <QString>
@@ -13,7 +13,7 @@ class AudioPlayer;
 
 // What the engine tells its owner, always on the GUI thread. Every operation
 // has a default, so an owner implements only those it cares for.
-class AudioPlayerDelegate : public ui::WeakTarget {
+class AudioPlayerDelegate : public WeakTarget {
 public:
     // Only when the state really changed.
     virtual void audioPlayerDidChangeStateFrom(AudioPlayer&, const AudioPlayerState& /*from*/,

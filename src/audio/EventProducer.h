@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/WeakRef.h"
 #include "platform/media/MediaPlayer.h"
-#include "ui/WeakRef.h"
 
 #include <QList>
 #include <QObject>
@@ -68,7 +68,7 @@ using Event =
 
 class EventProducer;
 
-class EventListener : public ui::WeakTarget {
+class EventListener : public WeakTarget {
 public:
     virtual void onEvent(const Event& event, EventProducer& producer) = 0;
 };
@@ -83,7 +83,7 @@ class EventProducer : public QObject {
 public:
     using QObject::QObject;
 
-    ui::WeakRef<EventListener> eventListener;
+    WeakRef<EventListener> eventListener;
 
     virtual void startProducingEvents() = 0;
     virtual void stopProducingEvents() = 0;

@@ -1,6 +1,6 @@
 #include "coordinator/ContentCodeEntry.h"
 
-#include <varnoli/ZRWrapper.h>
+#include <varnoli/VarnoliLogNotifier.h>
 
 #include "api/AlbumService.h"
 #include "api/ArtisService.h"
@@ -18,7 +18,6 @@ namespace varnoli {
 
 namespace {
 
-using Wrapper = std::shared_ptr<ZRWrapper>;
 using Report = void (*)(VarnoliLogNotifier& host, const QString& error);
 
 void reportRc(VarnoliLogNotifier& host, const QString& error) {
@@ -30,8 +29,8 @@ void reportPatch(VarnoliLogNotifier& host, const QString& error) {
     host.patchError(error);
 }
 
-void tell(const Wrapper& wrapper, Report report, const QString& error) {
-    if (const auto host = wrapper->delegate.lock()) {
+void tell(const ContentCodeRoute& route, Report report, const QString& error) {
+    if (const auto host = route.host.lock()) {
         report(*host, error);
     }
 }
@@ -39,36 +38,35 @@ void tell(const Wrapper& wrapper, Report report, const QString& error) {
 template <class Reply>
 using Open = std::function<void(MainCoordinator& coordinator, const Reply& reply)>;
 
-// On the wrapper's coordinator as it is now; without one nothing opens.
 template <class Reply>
-void openOn(const Wrapper& wrapper, const Open<Reply>& open, const Reply& reply) {
-    if (wrapper->coordinator) {
-        open(*wrapper->coordinator, reply);
+void openOn(const ContentCodeRoute& route, const Open<Reply>& open, const Reply& reply) {
+    if (const std::shared_ptr<MainCoordinator> coordinator = route.coordinator()) {
+        open(*coordinator, reply);
     }
 }
 
 // A reply or the client's error; the error's description goes to the host.
 template <class Reply>
-APIServiceCore::ResultCompletion<Reply> onResult(Wrapper wrapper, Open<Reply> open) {
-    return [wrapper = std::move(wrapper),
-            open = std::move(open)](std::expected<Reply, platform::HttpError> result) {
-        if (!result) {
-            tell(wrapper, reportRc, result.error().description);
-            return;
-        }
-        openOn(wrapper, open, *result);
-    };
+APIServiceCore::ResultCompletion<Reply> onResult(ContentCodeRoute route, Open<Reply> open) {
+    return
+        [route = std::move(route), open = std::move(open)](std::expected<Reply, platform::HttpError> result) {
+            if (!result) {
+                tell(route, reportRc, result.error().description);
+                return;
+            }
+            openOn(route, open, *result);
+        };
 }
 
 // A reply, an error text, both (the error wins) or neither (nothing happens).
 template <class Reply>
-APIServiceCore::PairCompletion<Reply> onPair(Wrapper wrapper, Report report, Open<Reply> open) {
-    return [wrapper = std::move(wrapper), report, open = std::move(open)](std::optional<Reply> reply,
-                                                                          std::optional<QString> error) {
+APIServiceCore::PairCompletion<Reply> onPair(ContentCodeRoute route, Report report, Open<Reply> open) {
+    return [route = std::move(route), report, open = std::move(open)](std::optional<Reply> reply,
+                                                                      std::optional<QString> error) {
         if (error) {
-            tell(wrapper, report, *error);
+            tell(route, report, *error);
         } else if (reply) {
-            openOn(wrapper, open, *reply);
+            openOn(route, open, *reply);
         }
     };
 }
@@ -109,7 +107,7 @@ ArtistDataModel artistOf(const ArtistSongResponse& reply, const QString& id) {
 
 }  // namespace
 
-void openContentCode(const ContentCode& code, std::shared_ptr<ZRWrapper> wrapper) {
+void openContentCode(const ContentCode& code, ContentCodeRoute route) {
     using Kind = ContentCode::Kind;
     const QString id = code.id;
     switch (code.kind) {
@@ -117,7 +115,7 @@ void openContentCode(const ContentCode& code, std::shared_ptr<ZRWrapper> wrapper
             const Open<Patch> open = [](MainCoordinator& coordinator, const Patch& patch) {
                 coordinator.gotoPatchDetails(patch);
             };
-            APIServiceCore::PatchDetails::getPatchDetails(id, onResult(std::move(wrapper), open));
+            APIServiceCore::PatchDetails::getPatchDetails(id, onResult(std::move(route), open));
             break;
         }
         case Kind::podcastShow: {
@@ -126,14 +124,14 @@ void openContentCode(const ContentCode& code, std::shared_ptr<ZRWrapper> wrapper
                 coordinator.gotoPodcastAudio(AlbumDataModel::fromPodcast(reply.data), true);
             };
             APIServiceCore::PodcastAudio::getPodcast(code.podcastType,
-                                                     onPair(std::move(wrapper), reportRc, open));
+                                                     onPair(std::move(route), reportRc, open));
             break;
         }
         case Kind::song: {
             const Open<TrackResponse> open = [id](MainCoordinator& coordinator, const TrackResponse& reply) {
                 coordinator.gotoAlbumDetails(AlbumDataModel::fromTrack(reply.data, id));
             };
-            APIServiceCore::Track::getSingleTrack(id, onResult(std::move(wrapper), open));
+            APIServiceCore::Track::getSingleTrack(id, onResult(std::move(route), open));
             break;
         }
         case Kind::artist: {
@@ -141,7 +139,7 @@ void openContentCode(const ContentCode& code, std::shared_ptr<ZRWrapper> wrapper
                                                        const ArtistSongResponse& reply) {
                 coordinator.gotoArtistDetails(artistOf(reply, id), {});
             };
-            APIServiceCore::ArtisService::getArtistContent(id, onPair(std::move(wrapper), reportPatch, open));
+            APIServiceCore::ArtisService::getArtistContent(id, onPair(std::move(route), reportPatch, open));
             break;
         }
         case Kind::album: {
@@ -149,7 +147,7 @@ void openContentCode(const ContentCode& code, std::shared_ptr<ZRWrapper> wrapper
                                                        const AlbumSongsResponse& reply) {
                 coordinator.gotoAlbumDetails(reply.toAlbumDataModel(id));
             };
-            APIServiceCore::AlbumService::getAlbumDetails(id, onResult(std::move(wrapper), open));
+            APIServiceCore::AlbumService::getAlbumDetails(id, onResult(std::move(route), open));
             break;
         }
         case Kind::podcastEpisode: {
@@ -158,7 +156,7 @@ void openContentCode(const ContentCode& code, std::shared_ptr<ZRWrapper> wrapper
                 coordinator.gotoPodcastAudio(episodeOf(reply.data, id), false);
             };
             APIServiceCore::PodcastAudio::getPodcastEpisode(id, code.podcastType,
-                                                            onPair(std::move(wrapper), reportRc, open));
+                                                            onPair(std::move(route), reportRc, open));
             break;
         }
         case Kind::playlist: {
@@ -167,7 +165,7 @@ void openContentCode(const ContentCode& code, std::shared_ptr<ZRWrapper> wrapper
                 coordinator.gotoAlbumDetails(playlistAlbum(reply, id));
             };
             APIServiceCore::PlaylistService::getPlaylistContentV2(id,
-                                                                  onPair(std::move(wrapper), reportRc, open));
+                                                                  onPair(std::move(route), reportRc, open));
             break;
         }
         case Kind::unrecognised:

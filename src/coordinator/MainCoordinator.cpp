@@ -24,13 +24,14 @@ void MainCoordinator::show(Values values, Shown shown) {
     if (navigationController == nullptr) {
         return;
     }
-    ui::ViewController* screen = ScreenFactory::shared().make(std::move(values), shared_from_this());
+    std::unique_ptr<ui::ViewController> screen =
+        ScreenFactory::shared().make(std::move(values), shared_from_this());
     switch (shown) {
         case Shown::pushHidingBottomBar:
             screen->setHidesBottomBarWhenPushed(true);
             [[fallthrough]];
         case Shown::push:
-            navigationController->pushViewController(screen, true);
+            navigationController->pushViewController(screen.release(), true);
             return;
         case Shown::presentFullScreen:
             screen->setModalPresentationStyle(ui::ViewController::PresentationStyle::FullScreen);
@@ -41,10 +42,10 @@ void MainCoordinator::show(Values values, Shown shown) {
         case Shown::presentWithDefaultStyle:
             break;
     }
-    navigationController->present(screen, true);
-    // Refused while something else is presented, as the platform does; nobody took it.
-    if (screen->presentingViewController() == nullptr) {
-        delete screen;
+    navigationController->present(screen.get(), true);
+    // Refused while something else is presented, as the platform does: then nobody took it.
+    if (screen->presentingViewController() != nullptr) {
+        screen.release();
     }
 }
 

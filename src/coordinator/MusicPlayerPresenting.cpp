@@ -1,20 +1,22 @@
 #include "coordinator/MusicPlayerPresenting.h"
 
+#include "base/ServiceContext.h"
 #include "coordinator/ScreenFactory.h"
 
 namespace varnoli {
 
 MusicPlayerPresenting& MusicPlayerPresenting::shared() {
-    // Never released: the player outlives every container that shows it.
-    static MusicPlayerPresenting* const player = [] {
-        auto* made = qobject_cast<MusicPlayerPresenting*>(
-            ScreenFactory::shared().make(MusicPlayerVCValues{}, nullptr));
-        if (made == nullptr) {
-            qFatal("The screen registered as MusicPlayerVC is not a MusicPlayerPresenting");
-        }
-        return made;
-    }();
-    return *player;
+    return service<MusicPlayerPresenting>();
+}
+
+std::unique_ptr<MusicPlayerPresenting> MusicPlayerPresenting::makeDefault() {
+    std::unique_ptr<ui::ViewController> made = ScreenFactory::shared().make(MusicPlayerVCValues{}, nullptr);
+    auto* player = qobject_cast<MusicPlayerPresenting*>(made.get());
+    if (player == nullptr) {
+        qFatal("The screen registered as MusicPlayerVC is not a MusicPlayerPresenting");
+    }
+    made.release();
+    return std::unique_ptr<MusicPlayerPresenting>(player);
 }
 
 }  // namespace varnoli

@@ -24,13 +24,15 @@ class MusicPlayerPresenting : public ui::ViewController {
     Q_OBJECT
 
 public:
-    // Made on first use by the screen factory and kept for the whole process.
+    // Made on first use by the screen factory and kept by the library context.
     static MusicPlayerPresenting& shared();
+    static std::unique_ptr<MusicPlayerPresenting> makeDefault();
 
-    // What opened the player, the coordinator that opened it last, and
-    // whether the list plays as a radio; written by the coordinator after play().
+    // What opened the player, the coordinator that opened it last (while
+    // the library's screens keep it), and whether the list plays as a
+    // radio; written by the coordinator after play().
     std::optional<RootModel> root;
-    std::shared_ptr<MainCoordinator> coordinator;
+    std::weak_ptr<MainCoordinator> coordinator;
     bool isRadio = false;
 
     // Takes the list and starts playing at `index`, which is within the list.

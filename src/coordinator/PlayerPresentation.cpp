@@ -74,7 +74,7 @@ void MainCoordinator::openMusicPlayer(const QList<SongDataModel>& songs, qint64 
     }
     player->play(songs, index);
     player->root = root;
-    player->coordinator = shared_from_this();
+    player->coordinator = weak_from_this();
     player->isRadio = isRadio;
     styleBar(*bar->bar(), isRadio);
     bar->present(player, true);

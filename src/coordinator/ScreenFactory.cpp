@@ -1,20 +1,23 @@
 #include "coordinator/ScreenFactory.h"
 
+#include "base/ServiceContext.h"
 #include "coordinator/PlaceholderPlayer.h"
 
 namespace varnoli {
 
 ScreenFactory& ScreenFactory::shared() {
-    static ScreenFactory factory;
-    return factory;
+    return service<ScreenFactory>();
 }
 
 // The screens the library has built so far. The player must be a
 // MusicPlayerPresenting; until the real one registers, a placeholder holds
 // the songs and shows them in the mini-player bar.
-ScreenFactory::ScreenFactory() {
-    registerScreen<MusicPlayerVCValues>(
-        [](MusicPlayerVCValues, std::shared_ptr<MainCoordinator>) { return new PlaceholderPlayer; });
+std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
+    std::unique_ptr<ScreenFactory> factory(new ScreenFactory);
+    factory->registerScreen<MusicPlayerVCValues>([](MusicPlayerVCValues, std::shared_ptr<MainCoordinator>) {
+        return std::make_unique<PlaceholderPlayer>();
+    });
+    return factory;
 }
 
 }  // namespace varnoli

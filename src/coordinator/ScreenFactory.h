@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <any>
 #include <functional>
@@ -21,10 +22,12 @@ class MainCoordinator;
 class ScreenFactory {
 public:
     template <class Values>
-    using Maker =
-        std::function<ui::ViewController*(Values values, std::shared_ptr<MainCoordinator> coordinator)>;
+    using Maker = std::function<std::unique_ptr<ui::ViewController>(
+        Values values, std::shared_ptr<MainCoordinator> coordinator)>;
 
     static ScreenFactory& shared();
+    // With every screen the library has built registered.
+    static std::unique_ptr<ScreenFactory> makeDefault();
 
     // Replaces any earlier maker, or the placeholder, of `Values::className`.
     template <class Values>
@@ -33,20 +36,24 @@ public:
     }
 
     // The registered screen, or else the placeholder, marked as one of the
-    // library's own screens. The caller owns it until a container takes it.
+    // library's own screens.
     template <class Values>
-    ui::ViewController* make(Values values, std::shared_ptr<MainCoordinator> coordinator) const {
+    std::unique_ptr<ui::ViewController> make(Values values,
+                                             std::shared_ptr<MainCoordinator> coordinator) const {
         const auto registered = makers_.constFind(QString::fromLatin1(Values::className));
-        ui::ViewController* screen =
+        std::unique_ptr<ui::ViewController> screen =
             registered != makers_.cend()
                 ? std::any_cast<const Maker<Values>&>(*registered)(std::move(values), std::move(coordinator))
-                : new PlaceholderFor<Values>(std::move(values), std::move(coordinator));
+                : std::make_unique<PlaceholderFor<Values>>(std::move(values), std::move(coordinator));
         screen->setBelongsToLibrary(true);
         return screen;
     }
 
+    // The class names that have a maker of their own.
+    QStringList registeredClassNames() const { return makers_.keys(); }
+
 private:
-    ScreenFactory();
+    ScreenFactory() = default;
 
     QHash<QString, std::any> makers_;
 };

@@ -208,4 +208,13 @@ struct PodcastAudioVCValues {
     }
 };
 
+// Every record above: the screens the coordinator's routes open.
+using RoutedScreenValues =
+    std::tuple<HomeVCValues, RadioVCValues, MyDownloadVCValues, MyPlaylistVCValues, FavouriteContentVCValues,
+               FeaturePodcastVCValues, PodcastHomeVCValues, SearchVCValues, MusicPlayerVCValues,
+               PopularAlbumTopTrendingVCValues, PopularArtistBrandVCValues, WebViewVCValues,
+               RBTSubscriptionConfirmValues, AlbumDetailsVCValues, ArtistDetailsVCValues, PlaylistVCValues,
+               CreatePlaylistVCValues, MyPlaylistDetailsVCValues, LatestReleaseWatchLaterVCValues,
+               MusicVideoPlayerVCValues, TopTrendingMusicVideoVCValues, PodcastAudioVCValues>;
+
 }  // namespace varnoli

@@ -1,5 +1,6 @@
 #include "core/AppData.h"
 
+#include "base/ServiceContext.h"
 #include "platform/HostSettings.h"
 
 namespace varnoli {
@@ -24,8 +25,11 @@ std::optional<QString> optionalText(const QSettings& settings, const QString& ke
 AppData::AppData() : userDefault_(platform::openHostSettings()) {}
 
 AppData& AppData::shared() {
-    static AppData instance;
-    return instance;
+    return service<AppData>();
+}
+
+std::unique_ptr<AppData> AppData::makeDefault() {
+    return std::unique_ptr<AppData>(new AppData);
 }
 
 std::optional<QString> AppData::loginToken() const {

@@ -14,6 +14,7 @@ namespace varnoli {
 class AppData {
 public:
     static AppData& shared();
+    static std::unique_ptr<AppData> makeDefault();
 
     // Session token of the content provider, absent until the first sign-in.
     std::optional<QString> loginToken() const;

@@ -1,5 +1,6 @@
 #include "database/CoreDataManager.h"
 
+#include "base/ServiceContext.h"
 #include "core/Log.h"
 
 namespace varnoli {
@@ -7,10 +8,11 @@ namespace varnoli {
 CoreDataManager::CoreDataManager(QString storeFile) : storeFile_(std::move(storeFile)) {}
 
 CoreDataManager& CoreDataManager::shared() {
-    // Never destroyed: its SQLite connection must not be closed after Qt's
-    // own statics are gone at exit. Committed data is already on disk.
-    static CoreDataManager* const manager = new CoreDataManager();
-    return *manager;
+    return service<CoreDataManager>();
+}
+
+std::unique_ptr<CoreDataManager> CoreDataManager::makeDefault() {
+    return std::make_unique<CoreDataManager>();
 }
 
 const std::expected<std::shared_ptr<PersistentStore>, QString>& CoreDataManager::persistentContainer() {

@@ -20,8 +20,9 @@ public:
     explicit CoreDataManager(QString storeFile = platform::LibraryPaths::storeFile());
 
     // The stack every store operation of the library goes through, built at
-    // first use and kept for the whole process.
+    // first use and kept by the library context.
     static CoreDataManager& shared();
+    static std::unique_ptr<CoreDataManager> makeDefault();
 
     // The store, opened at the first call; the outcome is logged then. When
     // it cannot be opened, the reason is kept and every operation on this

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/ContentProtocol.h"
 #include "database/CoreDataManager.h"
 #include "database/ManagedObjectContext.h"
 #include "database/StoredObjects.h"
+#include "models/ContentProtocol.h"
 #include "models/SongDataModel.h"
 #include "models/VideoDataModel.h"
 

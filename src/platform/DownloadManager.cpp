@@ -1,5 +1,7 @@
 #include "platform/DownloadManager.h"
 
+#include "base/ServiceContext.h"
+
 #include "platform/LibraryPaths.h"
 #include "platform/Url.h"
 #include "platform/http/HttpClient.h"
@@ -13,11 +15,13 @@
 namespace varnoli::platform {
 
 DownloadManager& DownloadManager::shared() {
-    static QPointer<DownloadManager> manager;
-    if (manager == nullptr) {
-        manager = new DownloadManager(LibraryPaths::downloadsFolder(), QCoreApplication::instance());
-    }
-    return *manager;
+    return service<DownloadManager>();
+}
+
+std::unique_ptr<DownloadManager> DownloadManager::makeDefault() {
+    // Made first, so its transfers outlive the manager's tasks at teardown.
+    HttpClient::shared();
+    return std::make_unique<DownloadManager>(LibraryPaths::downloadsFolder());
 }
 
 DownloadManager::DownloadManager(const QString& folder, QObject* parent) : QObject(parent), folder_(folder) {}

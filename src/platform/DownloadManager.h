@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
 #include <optional>
 
 namespace varnoli::platform {
@@ -24,6 +25,7 @@ public:
 
     // The one the library uses, on the library's downloads folder.
     static DownloadManager& shared();
+    static std::unique_ptr<DownloadManager> makeDefault();
 
     explicit DownloadManager(const QString& folder, QObject* parent = nullptr);
     ~DownloadManager() override;

@@ -1,9 +1,10 @@
 #include "platform/ImageLoader.h"
 
+#include "base/ServiceContext.h"
+
 #include "platform/LibraryPaths.h"
 #include "platform/MainQueue.h"
 #include "platform/http/HttpClient.h"
-#include "ui/ImageView.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -27,13 +28,14 @@ ImageLoader::Result decode(const QByteArray& bytes) {
 }  // namespace
 
 ImageLoader& ImageLoader::shared() {
-    static QPointer<ImageLoader> loader;
-    if (loader == nullptr) {
-        // Owned by the application, like the network manager it relies on.
-        loader = new ImageLoader(QDir(LibraryPaths::cacheFolder()).filePath(QStringLiteral("Images")),
-                                 64 * 1024 * 1024, QCoreApplication::instance());
-    }
-    return *loader;
+    return service<ImageLoader>();
+}
+
+std::unique_ptr<ImageLoader> ImageLoader::makeDefault() {
+    // Made first, so the transfers it waits on outlive it at teardown.
+    HttpClient::shared();
+    return std::make_unique<ImageLoader>(
+        QDir(LibraryPaths::cacheFolder()).filePath(QStringLiteral("Images")));
 }
 
 ImageLoader::ImageLoader(const QString& diskFolder, qint64 memoryBytes, QObject* parent)
@@ -43,7 +45,7 @@ ImageLoader::ImageLoader(const QString& diskFolder, qint64 memoryBytes, QObject*
 
 ImageLoader::~ImageLoader() {
     for (const Ticket& ticket : std::as_const(tickets_)) {
-        disconnect(ticket.viewGone);
+        disconnect(ticket.requesterGone);
     }
 }
 
@@ -52,28 +54,28 @@ QString ImageLoader::diskPath(const QString& key) const {
            QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
-void ImageLoader::cancel(ui::ImageView* view) {
-    const auto it = tickets_.find(view);
+void ImageLoader::cancel(const QObject* requester) {
+    const auto it = tickets_.find(requester);
     if (it == tickets_.end()) {
         return;
     }
-    disconnect(it->viewGone);
+    disconnect(it->requesterGone);
     const quint64 id = it->id;
     tickets_.erase(it);
-    // The fetch itself goes on and fills the cache; only this view's delivery is dropped.
+    // The fetch itself goes on and fills the cache; only this requester's delivery is dropped.
     for (auto& waiters : waiting_) {
         std::erase_if(waiters, [id](const Waiter& waiter) { return waiter.ticket == id; });
     }
 }
 
-void ImageLoader::setImage(ui::ImageView* view, const std::optional<QUrl>& url, const QImage& placeholder,
-                           Completion completion) {
-    if (view == nullptr) {
+void ImageLoader::setImage(const QObject* requester, const std::optional<QUrl>& url, Show show,
+                           const QImage& placeholder, Completion completion) {
+    if (requester == nullptr) {
         return;
     }
-    cancel(view);
+    cancel(requester);
     if (!url || !url->isValid() || url->isEmpty()) {
-        view->setImage(placeholder);
+        show(placeholder);
         if (completion) {
             completion(std::unexpected(QStringLiteral("No picture address.")));
         }
@@ -81,26 +83,28 @@ void ImageLoader::setImage(ui::ImageView* view, const std::optional<QUrl>& url, 
     }
     const QString key = url->toString(QUrl::FullyEncoded);
     if (const QImage* cached = memory_.object(key)) {
-        view->setImage(*cached);
+        show(*cached);
         if (completion) {
             completion(*cached);
         }
         return;
     }
-    view->setImage(placeholder);
+    show(placeholder);
     const quint64 id = nextTicket_++;
-    Ticket ticket{id, connect(view, &QObject::destroyed, this, [this, view] { cancel(view); })};
-    tickets_.insert(view, ticket);
+    Ticket ticket{id,
+                  connect(requester, &QObject::destroyed, this, [this, requester] { cancel(requester); })};
+    tickets_.insert(requester, ticket);
     const bool started = waiting_.contains(key);
-    waiting_[key].push_back({id, [this, view, id, completion = std::move(completion)](const Result& result) {
-                                 const auto it = tickets_.find(view);
+    waiting_[key].push_back({id, [this, requester, id, show = std::move(show),
+                                  completion = std::move(completion)](const Result& result) {
+                                 const auto it = tickets_.find(requester);
                                  if (it == tickets_.end() || it->id != id) {
                                      return;
                                  }
-                                 disconnect(it->viewGone);
+                                 disconnect(it->requesterGone);
                                  tickets_.erase(it);
                                  if (result) {
-                                     view->setImage(*result);
+                                     show(*result);
                                  }
                                  if (completion) {
                                      completion(result);

@@ -10,12 +10,9 @@
 
 #include <expected>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
-
-namespace varnoli::ui {
-class ImageView;
-}
 
 namespace varnoli::platform {
 
@@ -28,23 +25,26 @@ class ImageLoader : public QObject {
 public:
     using Result = std::expected<QImage, QString>;
     using Completion = std::function<void(const Result&)>;
+    using Show = std::function<void(const QImage&)>;
 
     // The one the library uses, with its disk cache in the library's caches folder.
     static ImageLoader& shared();
+    static std::unique_ptr<ImageLoader> makeDefault();
 
     explicit ImageLoader(const QString& diskFolder, qint64 memoryBytes = 64 * 1024 * 1024,
                          QObject* parent = nullptr);
     ~ImageLoader() override;
 
-    // Shows the picture at `url` in `view`. The view shows `placeholder` (or
-    // nothing) until the picture arrives; a picture in memory shows at once.
-    // A later call for the same view replaces this one: a replaced request
-    // never touches the view and its completion never runs.
-    void setImage(ui::ImageView* view, const std::optional<QUrl>& url, const QImage& placeholder = {},
-                  Completion completion = {});
-    void cancel(ui::ImageView* view);
+    // Shows the picture at `url` through `show` on behalf of `requester` (an
+    // image view): `show` gets `placeholder` (or a null image) until the
+    // picture arrives; a picture in memory shows at once. A later call for
+    // the same requester replaces this one, and a destroyed requester hears
+    // nothing: a replaced request never shows and its completion never runs.
+    void setImage(const QObject* requester, const std::optional<QUrl>& url, Show show,
+                  const QImage& placeholder = {}, Completion completion = {});
+    void cancel(const QObject* requester);
 
-    // Loads the picture at `url` for a caller without a view.
+    // Loads the picture at `url` for a caller that shows nothing.
     void load(const QUrl& url, Completion completion);
 
     QString diskFolder() const { return folder_; }
@@ -52,10 +52,10 @@ public:
 private:
     struct Ticket {
         quint64 id = 0;
-        QMetaObject::Connection viewGone;
+        QMetaObject::Connection requesterGone;
     };
     struct Waiter {
-        quint64 ticket;  // 0 for a load without a view
+        quint64 ticket;  // 0 for a plain load
         Completion deliver;
     };
 
@@ -66,7 +66,7 @@ private:
 
     QString folder_;
     QCache<QString, QImage> memory_;
-    QHash<ui::ImageView*, Ticket> tickets_;
+    QHash<const QObject*, Ticket> tickets_;
     QHash<QString, std::vector<Waiter>> waiting_;
     quint64 nextTicket_ = 1;
 };

@@ -1,12 +1,17 @@
 #include "platform/NotificationCenter.h"
 
+#include "base/ServiceContext.h"
+
 #include <algorithm>
 
 namespace varnoli::platform {
 
 NotificationCenter& NotificationCenter::shared() {
-    static NotificationCenter center;
-    return center;
+    return service<NotificationCenter>();
+}
+
+std::unique_ptr<NotificationCenter> NotificationCenter::makeDefault() {
+    return std::unique_ptr<NotificationCenter>(new NotificationCenter);
 }
 
 NotificationCenter::Token NotificationCenter::addObserver(const QString& name, QObject* context,

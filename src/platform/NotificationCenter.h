@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace varnoli::platform {
@@ -26,6 +27,7 @@ public:
     using Token = quint64;
 
     static NotificationCenter& shared();
+    static std::unique_ptr<NotificationCenter> makeDefault();
 
     // The observer is dropped by itself once `context` is destroyed; with no
     // context it stays until removed.

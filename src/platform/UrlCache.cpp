@@ -1,10 +1,15 @@
 #include "platform/UrlCache.h"
 
+#include "base/ServiceContext.h"
+
 namespace varnoli::platform {
 
 UrlCache& UrlCache::shared() {
-    static UrlCache cache;
-    return cache;
+    return service<UrlCache>();
+}
+
+std::unique_ptr<UrlCache> UrlCache::makeDefault() {
+    return std::unique_ptr<UrlCache>(new UrlCache);
 }
 
 void UrlCache::storeCachedResponse(const QUrl& url, HttpReply reply) {

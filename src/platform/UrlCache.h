@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
 namespace varnoli::platform {
@@ -15,6 +16,7 @@ namespace varnoli::platform {
 class UrlCache {
 public:
     static UrlCache& shared();
+    static std::unique_ptr<UrlCache> makeDefault();
 
     // Keeps `reply` for `url`, replacing what was kept for it before.
     void storeCachedResponse(const QUrl& url, HttpReply reply);

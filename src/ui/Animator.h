@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ServiceSlot.h"
+#include "base/ServiceContext.h"
 
 #include <chrono>
 #include <functional>
@@ -33,7 +33,7 @@ public:
         animate(duration, Duration::zero(), std::move(changes), std::move(completion));
     }
 
-    static Animator& current() { return ServiceSlot<Animator>::get(); }
+    static Animator& current() { return service<Animator>(); }
     static std::unique_ptr<Animator> makeDefault();
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/ServiceContext.h"
 #include "ui/Animator.h"
-#include "ui/ServiceSlot.h"
 
 #include <QColor>
 
@@ -37,7 +37,7 @@ public:
     virtual void dismiss(std::function<void()> completion = {}) = 0;
     virtual ViewController* displayed() const = 0;
 
-    static BottomSheetPresenter& current() { return ServiceSlot<BottomSheetPresenter>::get(); }
+    static BottomSheetPresenter& current() { return service<BottomSheetPresenter>(); }
     static std::unique_ptr<BottomSheetPresenter> makeDefault();
 };
 

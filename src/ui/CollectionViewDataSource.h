@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/WeakRef.h"
 #include "ui/IndexPath.h"
-#include "ui/WeakRef.h"
 
 namespace varnoli::ui {
 

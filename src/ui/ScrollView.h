@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/WeakRef.h"
 #include "ui/EdgeInsets.h"
 #include "ui/RefreshControl.h"
 #include "ui/View.h"
-#include "ui/WeakRef.h"
 
 #include <QPointer>
 #include <QTimer>

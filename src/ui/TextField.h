@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/WeakRef.h"
 #include "ui/Font.h"
 #include "ui/Label.h"
 #include "ui/View.h"
-#include "ui/WeakRef.h"
 
 class QLineEdit;
 

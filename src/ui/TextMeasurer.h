@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/ServiceContext.h"
 #include "ui/Font.h"
-#include "ui/ServiceSlot.h"
 
 #include <QSizeF>
 #include <QString>
@@ -23,7 +23,7 @@ public:
     // The size of an HTML text laid out at `maxWidth`, with `font` as its base font.
     virtual QSizeF measureHtml(const QString& html, const Font& font, double maxWidth) const;
 
-    static TextMeasurer& current() { return ServiceSlot<TextMeasurer>::get(); }
+    static TextMeasurer& current() { return service<TextMeasurer>(); }
     static std::unique_ptr<TextMeasurer> makeDefault() { return std::make_unique<TextMeasurer>(); }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/ServiceContext.h"
 #include "ui/Animator.h"
-#include "ui/ServiceSlot.h"
 
 #include <QString>
 
@@ -30,7 +30,7 @@ public:
     virtual void show(View& view, const Toast& toast) = 0;
     void show(View& view, const QString& text) { show(view, Toast{text}); }
 
-    static ToastPresenter& current() { return ServiceSlot<ToastPresenter>::get(); }
+    static ToastPresenter& current() { return service<ToastPresenter>(); }
     static std::unique_ptr<ToastPresenter> makeDefault();
 };
 

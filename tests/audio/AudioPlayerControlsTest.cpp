@@ -92,7 +92,7 @@ TEST_F(AudioEngineTest, RemoteCommandsAndTheirTypes) {
     engine->remoteControlReceived({ui::Event::Type::Touches, Subtype::RemoteControlPause});
     EXPECT_EQ(engine->state(), AudioPlayerState::playing);
 
-    nowPlaying->handler(remote(Subtype::RemoteControlPause));
+    nowPlaying->handler(platform::RemoteCommand::pause);
     EXPECT_EQ(engine->state(), AudioPlayerState::paused);
     engine->remoteControlReceived(remote(Subtype::RemoteControlPlay));
     EXPECT_EQ(engine->state(), AudioPlayerState::playing);

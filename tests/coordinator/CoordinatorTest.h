@@ -28,15 +28,6 @@ public:
     void stopPlayback() override { ++stops; }
     void remoteControlReceived(const ui::Event& event) override { events << event.subtype; }
 
-    void reset() {
-        plays.clear();
-        stops = 0;
-        events.clear();
-        root.reset();
-        coordinator.reset();
-        isRadio = false;
-    }
-
     QList<Play> plays;
     int stops = 0;
     QList<ui::Event::Subtype> events;
@@ -44,15 +35,12 @@ public:
 
 // A host as the library meets it: a tab bar controller whose first tab is a
 // navigation stack on the host's own first screen, on screen, with animations
-// run at once, the stub provider behind the services, and the recording
-// player registered as the library's player.
+// run at once, the stub provider behind the services, a screen factory of
+// its own and the recording player as the library's player.
 class CoordinatorTest : public ProviderTest {
 protected:
     void SetUp() override {
         ProviderTest::SetUp();
-        ScreenFactory::shared().registerScreen<MusicPlayerVCValues>(
-            [](MusicPlayerVCValues, std::shared_ptr<MainCoordinator>) { return new RecordingPlayer; });
-        player().reset();
         tabs->setViewControllers({navigation});
         tabs->view()->setFrame(QRectF(0, 0, 375, 812));
         tabs->view()->show();
@@ -76,7 +64,9 @@ protected:
     // Deletes the screens that pops and dismissals let go.
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    ui::ScopedService<ui::Animator> animator{std::make_unique<ui::InstantAnimator>()};
+    ScopedService<ui::Animator> animator{std::make_unique<ui::InstantAnimator>()};
+    ScopedService<ScreenFactory> screens{ScreenFactory::makeDefault()};
+    ScopedService<MusicPlayerPresenting> recordingPlayer{std::make_unique<RecordingPlayer>()};
     std::unique_ptr<ui::TabBarController> tabs = std::make_unique<ui::TabBarController>();
     ui::ViewController* hostScreen = new ui::ViewController;
     ui::NavigationController* navigation = new ui::NavigationController(hostScreen);

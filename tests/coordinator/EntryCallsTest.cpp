@@ -1,5 +1,5 @@
 #include <varnoli/EntryPoint.h>
-#include <varnoli/ZRWrapper.h>
+#include "entry/ZRWrapper.h"
 
 #include "CoordinatorTest.h"
 
@@ -150,7 +150,7 @@ TEST_F(EntryCallsTest, ARadioStationOpensThePlayerOrTellsTheHostWhyNot) {
     ASSERT_TRUE(waitUntil([&] { return !player().plays.isEmpty(); }));
     EXPECT_EQ(player().plays[0].songs.size(), 5);
     EXPECT_EQ(player().root, (RootModel{"6102", "P"}));
-    EXPECT_EQ(player().coordinator, wrapper->coordinator);
+    EXPECT_EQ(player().coordinator.lock(), wrapper->coordinator);
     EXPECT_EQ(tabs->popup().content(), &player());
 
     provider.script("GET", "/api/v5/Playlist/GetPlaylistContentById",

@@ -35,7 +35,7 @@ TEST_F(PlayerPresentationTest, TheOnePlayerShowsClosedInAStyledBarAboveTheTabBar
     EXPECT_EQ(titles(player().plays[0].songs), titles(kSongs));
     EXPECT_EQ(player().plays[0].index, 1);
     EXPECT_EQ(player().root, album);
-    EXPECT_EQ(player().coordinator, coordinator);
+    EXPECT_EQ(player().coordinator.lock(), coordinator);
     EXPECT_FALSE(player().isRadio);
 
     EXPECT_EQ(tabBar().content(), &player());
@@ -69,7 +69,7 @@ TEST_F(PlayerPresentationTest, ARadioBarCannotBeOpenedAndALaterListReplacesIt) {
     EXPECT_EQ(tabBar().bar(), &bar);
     EXPECT_EQ(bar.interactionStyle(), ui::PopupBar::InteractionStyle::Drag);
     EXPECT_EQ(player().root, std::nullopt);
-    EXPECT_EQ(player().coordinator, later);
+    EXPECT_EQ(player().coordinator.lock(), later);
     EXPECT_FALSE(player().isRadio);
 }
 
@@ -106,17 +106,18 @@ TEST_F(PlayerPresentationTest, TheTabBarTakesThePlayerFromTheStacksBar) {
 TEST_F(PlayerPresentationTest, DismissingAndStoppingWithATabBarStopThePlayerAndTakeTheBarAway) {
     for (const auto& leave : {std::function([](MainCoordinator& c) { c.dismissMusicPlayer(); }),
                               std::function([](MainCoordinator& c) { c.stopMusic(); })}) {
-        player().reset();
+        const int stopsBefore = player().stops;
         coordinator->openMusicPlayer(kSongs, 0, std::nullopt, false);
         leave(*coordinator);
-        EXPECT_EQ(player().stops, 1);
+        EXPECT_EQ(player().stops, stopsBefore + 1);
         EXPECT_EQ(tabBar().state(), ui::PopupPresentation::State::Hidden);
         EXPECT_EQ(tabBar().content(), nullptr);
     }
     // With nothing in the bar there is nothing to stop.
+    const int stopsBefore = player().stops;
     coordinator->dismissMusicPlayer();
     coordinator->stopMusic();
-    EXPECT_EQ(player().stops, 1);
+    EXPECT_EQ(player().stops, stopsBefore);
 }
 
 TEST_F(PlayerPresentationTest, ARadioStationByIdPlaysItsSongsAsAPlaylist) {

@@ -203,20 +203,15 @@ public:
 };
 
 TEST_F(CoordinatorTest, ARegisteredScreenTakesThePlaceOfItsPlaceholder) {
-    ScreenFactory::shared().registerScreen<AlbumDetailsVCValues>(
+    screens->registerScreen<AlbumDetailsVCValues>(
         [](AlbumDetailsVCValues values, std::shared_ptr<MainCoordinator> opener) {
-            auto* page = new AlbumPage;
+            auto page = std::make_unique<AlbumPage>();
             page->coordinator = std::move(opener);
             page->albumData = std::move(values.albumData);
             return page;
         });
     const AlbumDataModel monsoon = album("5101", "Monsoon Letters");
     coordinator->gotoAlbumDetails(monsoon);
-    // Later tests in this process meet the placeholder again.
-    ScreenFactory::shared().registerScreen<AlbumDetailsVCValues>(
-        [](AlbumDetailsVCValues values, std::shared_ptr<MainCoordinator> opener) {
-            return new PlaceholderFor<AlbumDetailsVCValues>(std::move(values), std::move(opener));
-        });
 
     auto* page = dynamic_cast<AlbumPage*>(top());
     ASSERT_NE(page, nullptr);

@@ -1,4 +1,4 @@
-#include <varnoli/ZRWrapper.h>
+#include "entry/ZRWrapper.h"
 
 #include "CoordinatorTest.h"
 #include "SampleItems.h"

@@ -1,4 +1,4 @@
-#include "database/FavouriteSync.h"
+#include "entry/FavouriteSync.h"
 
 #include <varnoli/VarnoliZR.h>
 

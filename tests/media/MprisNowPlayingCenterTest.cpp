@@ -124,19 +124,15 @@ TEST_F(MprisTest, AnnouncesChangesAndATrackIdPerItem) {
               firstTrack.value<QDBusObjectPath>().path());
 }
 
-TEST_F(MprisTest, TransportCommandsArriveAsRemoteControlEvents) {
-    QList<ui::Event::Subtype> received;
-    center->setCommandHandler([&](const ui::Event& event) {
-        EXPECT_EQ(event.type, ui::Event::Type::RemoteControl);
-        received << event.subtype;
-    });
+TEST_F(MprisTest, TransportCommandsArriveAsRemoteCommands) {
+    QList<RemoteCommand> received;
+    center->setCommandHandler([&](RemoteCommand command) { received << command; });
     for (const char* method : {"Play", "Pause", "PlayPause", "Stop", "Next", "Previous"}) {
         call(MprisNowPlayingCenter::playerInterface, QString::fromLatin1(method));
     }
-    using S = ui::Event::Subtype;
+    using C = RemoteCommand;
     EXPECT_EQ(received,
-              (QList<S>{S::RemoteControlPlay, S::RemoteControlPause, S::RemoteControlTogglePlayPause,
-                        S::RemoteControlStop, S::RemoteControlNextTrack, S::RemoteControlPreviousTrack}));
+              (QList<C>{C::play, C::pause, C::togglePlayPause, C::stop, C::nextTrack, C::previousTrack}));
 }
 
 TEST(MprisWithoutABus, OnlyKeepsTheInfo) {

@@ -2,7 +2,7 @@
 // an absent or empty source value becomes.
 #include "ModelTestSupport.h"
 
-#include "core/ContentConversions.h"
+#include "models/ContentConversions.h"
 #include "models/catalogue/AlbumSongsResponse.h"
 #include "models/catalogue/PopularArtistResponse.h"
 #include "models/catalogue/PopularVideoResponse.h"

@@ -3,7 +3,7 @@
 // members that ignore keys of their name, absent against empty lists.
 #include "ModelTestSupport.h"
 
-#include "core/ContentConversions.h"
+#include "models/ContentConversions.h"
 #include "models/catalogue/AlbumResponse.h"
 #include "models/catalogue/AlbumSongsResponse.h"
 #include "models/catalogue/ArtistSongResponse.h"

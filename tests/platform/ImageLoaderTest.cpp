@@ -27,6 +27,11 @@ QColor colourOf(const ui::ImageView& view) {
     return view.image().isNull() ? QColor() : view.image().pixelColor(0, 0);
 }
 
+// What an image view hands the loader: its own setter.
+platform::ImageLoader::Show showIn(ui::ImageView& view) {
+    return [&view](const QImage& image) { view.setImage(image); };
+}
+
 class ImageLoaderTest : public ProviderTest {
 protected:
     void serve(const std::string& path, const QByteArray& body, int status = 200,
@@ -53,7 +58,7 @@ TEST_F(ImageLoaderTest, ShowsThePlaceholderThenThePictureAndKeepsItInMemory) {
     serve("/art/red.png", png(Qt::red));
     ui::ImageView first;
     std::optional<platform::ImageLoader::Result> arrived;
-    loader.setImage(&first, url("/art/red.png"), placeholder,
+    loader.setImage(&first, url("/art/red.png"), showIn(first), placeholder,
                     [&arrived](const platform::ImageLoader::Result& result) { arrived = result; });
     EXPECT_EQ(colourOf(first), QColor(Qt::gray));
     ASSERT_TRUE(waitUntil([&] { return arrived.has_value(); }));
@@ -62,7 +67,7 @@ TEST_F(ImageLoaderTest, ShowsThePlaceholderThenThePictureAndKeepsItInMemory) {
 
     // A second view of the same picture gets it at once, without asking again.
     ui::ImageView second;
-    loader.setImage(&second, url("/art/red.png"));
+    loader.setImage(&second, url("/art/red.png"), showIn(second));
     EXPECT_EQ(colourOf(second), QColor(Qt::red));
     EXPECT_EQ(provider.requestsTo("/art/red.png").size(), 1u);
 }
@@ -76,7 +81,7 @@ TEST_F(ImageLoaderTest, AnotherLoaderFindsThePictureOnDisk) {
     platform::ImageLoader restarted{cache.path()};
     ui::ImageView view;
     bool shown = false;
-    restarted.setImage(&view, url("/art/red.png"), {},
+    restarted.setImage(&view, url("/art/red.png"), showIn(view), {},
                        [&shown](const auto& result) { shown = result.has_value(); });
     ASSERT_TRUE(waitUntil([&] { return shown; }));
     EXPECT_EQ(colourOf(view), QColor(Qt::red));
@@ -88,10 +93,11 @@ TEST_F(ImageLoaderTest, AReusedViewShowsOnlyItsLatestPicture) {
     serve("/art/fast.png", png(Qt::blue));
     ui::ImageView cell;
     bool staleCompletion = false;
-    loader.setImage(&cell, url("/art/slow.png"), {},
+    loader.setImage(&cell, url("/art/slow.png"), showIn(cell), {},
                     [&staleCompletion](const auto&) { staleCompletion = true; });
     bool fastShown = false;
-    loader.setImage(&cell, url("/art/fast.png"), {}, [&fastShown](const auto&) { fastShown = true; });
+    loader.setImage(&cell, url("/art/fast.png"), showIn(cell), {},
+                    [&fastShown](const auto&) { fastShown = true; });
     ASSERT_TRUE(waitUntil([&] { return fastShown; }));
     EXPECT_EQ(colourOf(cell), QColor(Qt::blue));
 
@@ -109,8 +115,8 @@ TEST_F(ImageLoaderTest, ViewsAskingForOnePictureTogetherShareOneRequest) {
     ui::ImageView a, b;
     int arrived = 0;
     const auto count = [&arrived](const auto&) { ++arrived; };
-    loader.setImage(&a, url("/art/red.png"), {}, count);
-    loader.setImage(&b, url("/art/red.png"), {}, count);
+    loader.setImage(&a, url("/art/red.png"), showIn(a), {}, count);
+    loader.setImage(&b, url("/art/red.png"), showIn(b), {}, count);
     ASSERT_TRUE(waitUntil([&] { return arrived == 2; }));
     EXPECT_EQ(colourOf(a), QColor(Qt::red));
     EXPECT_EQ(colourOf(b), QColor(Qt::red));
@@ -131,7 +137,7 @@ TEST_P(ImageLoaderFailureTest, KeepsThePlaceholderAndCachesNothing) {
     serve("/art/broken.png", GetParam().body, GetParam().status);
     ui::ImageView view;
     std::optional<platform::ImageLoader::Result> arrived;
-    loader.setImage(&view, url("/art/broken.png"), placeholder,
+    loader.setImage(&view, url("/art/broken.png"), showIn(view), placeholder,
                     [&arrived](const auto& result) { arrived = result; });
     ASSERT_TRUE(waitUntil([&] { return arrived.has_value(); }));
     EXPECT_FALSE(arrived->has_value());
@@ -139,7 +145,7 @@ TEST_P(ImageLoaderFailureTest, KeepsThePlaceholderAndCachesNothing) {
     EXPECT_TRUE(QDir(cache.path()).isEmpty());
 
     arrived.reset();
-    loader.setImage(&view, url("/art/broken.png"), placeholder,
+    loader.setImage(&view, url("/art/broken.png"), showIn(view), placeholder,
                     [&arrived](const auto& result) { arrived = result; });
     ASSERT_TRUE(waitUntil([&] { return arrived.has_value(); }));
     EXPECT_EQ(provider.requestsTo("/art/broken.png").size(), 2u);
@@ -154,7 +160,8 @@ TEST_F(ImageLoaderTest, NoAddressShowsThePlaceholderAndAsksNobody) {
     ui::ImageView view;
     view.setImage(QImage(1, 1, QImage::Format_ARGB32));
     std::optional<platform::ImageLoader::Result> arrived;
-    loader.setImage(&view, std::nullopt, placeholder, [&arrived](const auto& result) { arrived = result; });
+    loader.setImage(&view, std::nullopt, showIn(view), placeholder,
+                    [&arrived](const auto& result) { arrived = result; });
     ASSERT_TRUE(arrived.has_value());
     EXPECT_FALSE(arrived->has_value());
     EXPECT_EQ(colourOf(view), QColor(Qt::gray));

@@ -50,9 +50,9 @@ protected:
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 private:
-    ui::ScopedService<ui::Animator> animatorSlot_{std::make_unique<ui::InstantAnimator>()};
+    ScopedService<ui::Animator> animatorSlot_{std::make_unique<ui::InstantAnimator>()};
     ui::InstantAnimator* animator_ = static_cast<ui::InstantAnimator*>(&*animatorSlot_);
-    ui::ScopedService<ui::TextMeasurer> measurer_{std::make_unique<FixedTextMeasurer>()};
+    ScopedService<ui::TextMeasurer> measurer_{std::make_unique<FixedTextMeasurer>()};
 };
 
 // A finger, as mouse events: press, optional moves, release at points of `widget`.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ContentProtocol.h"
+#include "models/ContentProtocol.h"
 #include "platform/json/Codec.h"
 
 #include <QList>

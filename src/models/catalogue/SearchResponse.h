@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ContentProtocol.h"
 #include "models/ContentItemKeys.h"
+#include "models/ContentProtocol.h"
 #include "platform/json/Codec.h"
 
 #include <QList>

@@ -1,5 +1,7 @@
 #include "platform/http/HttpClient.h"
 
+#include "base/ServiceContext.h"
+
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -20,14 +22,18 @@ bool isStatusError(QNetworkReply::NetworkError error) {
 }  // namespace
 
 HttpClient& HttpClient::shared() {
-    static HttpClient client;
-    return client;
+    return service<HttpClient>();
 }
 
+std::unique_ptr<HttpClient> HttpClient::makeDefault() {
+    return std::unique_ptr<HttpClient>(new HttpClient);
+}
+
+HttpClient::~HttpClient() = default;
+
 QNetworkAccessManager& HttpClient::manager() {
-    if (manager_.isNull()) {
-        // Owned by the application so it goes away with the event loop it lives on.
-        manager_ = new QNetworkAccessManager(QCoreApplication::instance());
+    if (!manager_) {
+        manager_ = std::make_unique<QNetworkAccessManager>();
     }
     return *manager_;
 }

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -24,6 +25,8 @@ public:
     using RawCompletion = std::function<void(HttpReply reply, std::optional<HttpError> transportError)>;
 
     static HttpClient& shared();
+    static std::unique_ptr<HttpClient> makeDefault();
+    ~HttpClient();
 
     // 60 seconds unless changed (tests shorten it).
     std::chrono::milliseconds timeout() const { return timeout_; }
@@ -64,7 +67,7 @@ private:
     void start(HttpRequest request, RawCompletion completion);
     QNetworkAccessManager& manager();
 
-    QPointer<QNetworkAccessManager> manager_;
+    std::unique_ptr<QNetworkAccessManager> manager_;
     std::chrono::milliseconds timeout_{std::chrono::seconds(60)};
 };
 

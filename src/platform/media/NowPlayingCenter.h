@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Event.h"
+#include "platform/media/RemoteCommand.h"
 
 #include <QImage>
 #include <QString>
@@ -26,7 +26,7 @@ struct NowPlayingInfo {
 // The system's now-playing display and its remote controls.
 class NowPlayingCenter {
 public:
-    using CommandHandler = std::function<void(const ui::Event& event)>;
+    using CommandHandler = std::function<void(RemoteCommand command)>;
 
     virtual ~NowPlayingCenter() = default;
 
@@ -34,7 +34,7 @@ public:
     virtual void setNowPlayingInfo(const std::optional<NowPlayingInfo>& info) = 0;
     virtual std::optional<NowPlayingInfo> nowPlayingInfo() const = 0;
 
-    // Remote commands arrive here as remote-control events, on the GUI thread.
+    // Remote commands arrive here, on the GUI thread.
     virtual void setCommandHandler(CommandHandler handler) = 0;
 };
 

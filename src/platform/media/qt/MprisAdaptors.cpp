@@ -7,8 +7,6 @@
 
 namespace varnoli::platform {
 
-using Subtype = ui::Event::Subtype;
-
 MprisRootAdaptor::MprisRootAdaptor(MprisNowPlayingCenter* center) : QDBusAbstractAdaptor(center) {}
 
 QString MprisRootAdaptor::identity() const {
@@ -36,27 +34,27 @@ qlonglong MprisPlayerAdaptor::position() const {
 }
 
 void MprisPlayerAdaptor::Play() {
-    center_->command(Subtype::RemoteControlPlay);
+    center_->command(RemoteCommand::play);
 }
 
 void MprisPlayerAdaptor::Pause() {
-    center_->command(Subtype::RemoteControlPause);
+    center_->command(RemoteCommand::pause);
 }
 
 void MprisPlayerAdaptor::PlayPause() {
-    center_->command(Subtype::RemoteControlTogglePlayPause);
+    center_->command(RemoteCommand::togglePlayPause);
 }
 
 void MprisPlayerAdaptor::Stop() {
-    center_->command(Subtype::RemoteControlStop);
+    center_->command(RemoteCommand::stop);
 }
 
 void MprisPlayerAdaptor::Next() {
-    center_->command(Subtype::RemoteControlNextTrack);
+    center_->command(RemoteCommand::nextTrack);
 }
 
 void MprisPlayerAdaptor::Previous() {
-    center_->command(Subtype::RemoteControlPreviousTrack);
+    center_->command(RemoteCommand::previousTrack);
 }
 
 }  // namespace varnoli::platform

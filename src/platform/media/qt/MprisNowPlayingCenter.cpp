@@ -86,9 +86,9 @@ qint64 MprisNowPlayingCenter::positionMicroseconds() const {
     return info_ && info_->elapsedPlaybackTime ? microseconds(*info_->elapsedPlaybackTime) : 0;
 }
 
-void MprisNowPlayingCenter::command(ui::Event::Subtype subtype) {
+void MprisNowPlayingCenter::command(RemoteCommand command) {
     if (handler_) {
-        handler_(ui::Event{ui::Event::Type::RemoteControl, subtype});
+        handler_(command);
     }
 }
 

@@ -35,7 +35,7 @@ public:
     QVariantMap metadata() const { return metadata_; }
     double rate() const;
     qint64 positionMicroseconds() const;
-    void command(ui::Event::Subtype subtype);
+    void command(RemoteCommand command);
 
 private:
     QVariantMap buildMetadata();

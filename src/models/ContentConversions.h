@@ -3,9 +3,9 @@
 // The four conversions of any content item into the app's item models, used
 // by the menus and actions that act on whatever row was tapped.
 
-#include "core/ContentProtocol.h"
 #include "models/AlbumDataModel.h"
 #include "models/ArtistDataModel.h"
+#include "models/ContentProtocol.h"
 #include "models/SongDataModel.h"
 #include "models/VideoDataModel.h"
 

@@ -2,38 +2,31 @@
 
 #include "api/ZRToken.h"
 #include "core/Log.h"
+#include "entry/HostChannel.h"
+#include "entry/ZRWrapper.h"
 
 namespace varnoli {
 
 namespace {
 
-// Reports go to the host's notifier while the host keeps it alive; otherwise they are dropped.
-template <class Method, class... Args>
-void notifyHost(const std::weak_ptr<VarnoliCoreNotifier>& delegate, Method method, const Args&... args) {
-    if (const auto host = delegate.lock()) {
-        ((*host).*method)(args...);
-    }
+ZRWrapper& wrapper() {
+    return *LibraryEntry::shared().wrapper;
 }
 
 }  // namespace
 
 VarnoliZR& VarnoliZR::shared() {
-    static const std::shared_ptr<VarnoliZR> instance = [] {
-        std::shared_ptr<VarnoliZR> entry(new VarnoliZR);
-        entry->wrapper = std::make_shared<ZRWrapper>(entry);
-        return entry;
-    }();
-    return *instance;
+    static VarnoliZR entry;
+    return entry;
 }
 
 void VarnoliZR::initialize(const QString& token, std::weak_ptr<VarnoliCoreNotifier> delegate) {
-    this->delegate = delegate;
+    LibraryEntry::shared().channel->host = std::move(delegate);
     if (token.isEmpty()) {
-        notifyHost(delegate, &VarnoliCoreNotifier::tokenStatus, false,
-                   std::optional(QStringLiteral("Token is empty")));
+        tokenStatus(false, std::optional(QStringLiteral("Token is empty")));
         return;
     }
-    wrapper->initializer(token);
+    wrapper().initializer(token);
 }
 
 void VarnoliZR::login(const QString& number, std::function<void(bool, const QString&)> complete) {
@@ -53,58 +46,58 @@ void VarnoliZR::login(const QString& number, std::function<void(bool, const QStr
 
 void VarnoliZR::gotoHome(ui::TabBarController* tabController,
                          ui::NavigationController* navigationController) {
-    wrapper->gotoHome(tabController, navigationController);
+    wrapper().gotoHome(tabController, navigationController);
 }
 
 void VarnoliZR::eventRegister(const ui::Event& event) {
-    wrapper->eventRegister(event);
+    wrapper().eventRegister(event);
 }
 
 void VarnoliZR::openPatch(const QString& patchID, ui::NavigationController* navigationController,
                           ui::TabBarController* tabController) {
-    wrapper->openPatch(patchID, navigationController, tabController);
+    wrapper().openPatch(patchID, navigationController, tabController);
 }
 
 void VarnoliZR::gotoRadio(ui::NavigationController* nav, ui::TabBarController* tabController) {
-    wrapper->gotoRadio(nav, tabController);
+    wrapper().gotoRadio(nav, tabController);
 }
 
 void VarnoliZR::openRadio(const QString& radioPlaylistID, ui::NavigationController* navigationController,
                           ui::TabBarController* tabController) {
-    wrapper->openRadio(radioPlaylistID, navigationController, tabController);
+    wrapper().openRadio(radioPlaylistID, navigationController, tabController);
 }
 
 void VarnoliZR::openRC(const QString& rcCode, ui::NavigationController* navigationController,
                        ui::TabBarController* tabController) {
-    wrapper->openRC(rcCode, navigationController, tabController);
+    wrapper().openRC(rcCode, navigationController, tabController);
 }
 
 void VarnoliZR::clearAllCache() {
-    wrapper->clearAllCache();
+    wrapper().clearAllCache();
 }
 
 void VarnoliZR::stopMusic() {
-    wrapper->stopMusic();
+    wrapper().stopMusic();
 }
 
 void VarnoliZR::tokenStatus(bool token, const std::optional<QString>& error) {
-    notifyHost(delegate, &VarnoliCoreNotifier::tokenStatus, token, error);
+    LibraryEntry::shared().channel->tokenStatus(token, error);
 }
 
 void VarnoliZR::patchError(const QString& error) {
-    notifyHost(delegate, &VarnoliCoreNotifier::patchError, error);
+    LibraryEntry::shared().channel->patchError(error);
 }
 
 void VarnoliZR::pivorellError(const std::optional<QString>& error) {
-    notifyHost(delegate, &VarnoliCoreNotifier::pivorellError, error);
+    LibraryEntry::shared().channel->pivorellError(error);
 }
 
 void VarnoliZR::rcError(const std::optional<QString>& error) {
-    notifyHost(delegate, &VarnoliCoreNotifier::rcError, error);
+    LibraryEntry::shared().channel->rcError(error);
 }
 
 void VarnoliZR::shareContentWithRC(const QString& rc) {
-    notifyHost(delegate, &VarnoliCoreNotifier::shareContentWithRC, rc);
+    LibraryEntry::shared().channel->shareContentWithRC(rc);
 }
 
 }  // namespace varnoli

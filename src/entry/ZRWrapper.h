@@ -16,7 +16,9 @@ class TabBarController;
 struct Event;
 }  // namespace ui
 
-// The work behind the entry operations of VarnoliZR.
+// The work behind the entry operations of VarnoliZR: the library's
+// composition root, where the coordinator, the services and the host's
+// notifier meet.
 class ZRWrapperProtocol {
 public:
     virtual ~ZRWrapperProtocol() = default;

@@ -1,4 +1,4 @@
-#include <varnoli/ZRWrapper.h>
+#include "entry/ZRWrapper.h"
 
 #include <varnoli/EntryPoint.h>
 #include <varnoli/FeatureType.h>
@@ -16,7 +16,7 @@
 #include "core/Log.h"
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
-#include "database/FavouriteSync.h"
+#include "entry/FavouriteSync.h"
 #include "ui/NavigationController.h"
 
 // The entry is the top of the library's call graph: this file reaches the
@@ -168,7 +168,11 @@ void ZRWrapper::openRC(const QString& rcCode, ui::NavigationController* navigati
         tell(delegate, &VarnoliLogNotifier::rcError, std::optional(kInvalidContentCode));
         return;
     }
-    openContentCode(*code, shared_from_this());
+    openContentCode(*code, {.coordinator = [weak = weak_from_this()]() -> std::shared_ptr<MainCoordinator> {
+                                const auto self = weak.lock();
+                                return self ? self->coordinator : nullptr;
+                            },
+                            .host = delegate});
 }
 
 void ZRWrapper::clearAllCache() {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace varnoli::ui {
+namespace varnoli {
 
 // Base of the interfaces this layer holds without owning (data sources,
 // delegates). A WeakRef to such an object reads as null once it is destroyed,
@@ -40,4 +40,4 @@ private:
     std::weak_ptr<char> alive_;
 };
 
-}  // namespace varnoli::ui
+}  // namespace varnoli

@@ -1,4 +1,4 @@
-#include "database/FavouriteSync.h"
+#include "entry/FavouriteSync.h"
 
 #include "api/Favourite.h"
 #include "core/AppData.h"
