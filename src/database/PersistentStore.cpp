@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <span>
 
 namespace varnoli {
 
@@ -83,22 +84,6 @@ QVariant boundText(const std::optional<QString>& text) {
         return QVariant();
     }
     return QVariant(text->isNull() ? QStringLiteral("") : *text);
-}
-
-// The statements that take a store from version N to N + 1, at index N.
-QList<QStringList> migrationSteps() {
-    QStringList createEntities;
-    for (Entity entity : allEntities) {
-        QStringList columns{QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT")};
-        for (const AttributeColumn& column : attributeColumns) {
-            columns << QString::fromLatin1(column.name) + QStringLiteral(" TEXT");
-        }
-        // AUTOINCREMENT: a removed object's id is never given to a new one.
-        createEntities
-            << QStringLiteral("CREATE TABLE %1 (%2)").arg(tableName(entity), columns.join(u", "))
-            << QStringLiteral("CREATE INDEX %1_contentID ON %1 (contentID)").arg(tableName(entity));
-    }
-    return {createEntities};
 }
 
 std::expected<int, QString> storedVersion(const QSqlDatabase& database) {
@@ -222,13 +207,16 @@ Outcome PersistentStore::migrate() {
                 QStringLiteral("The store was written by a newer version of the library (schema %1).")
                     .arg(*stored));
         }
+        if (*stored < 0) {
+            return std::unexpected(
+                QStringLiteral("The store records no valid schema version (%1).").arg(*stored));
+        }
         if (*stored == schemaVersion) {
             return {};
         }
-        const QList<QStringList> steps = migrationSteps();
-        for (int version = *stored; version < schemaVersion; ++version) {
-            for (const QString& statement : steps[version]) {
-                if (auto done = run(database, statement); !done) {
+        for (const auto& step : std::span(schemaSteps).subspan(static_cast<std::size_t>(*stored))) {
+            for (const char* statement : step) {
+                if (auto done = run(database, QString::fromLatin1(statement)); !done) {
                     return done;
                 }
             }

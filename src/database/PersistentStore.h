@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/Predicate.h"
+#include "database/SchemaSteps.h"
 #include "database/StoredObjects.h"
 
 #include <QList>
@@ -53,8 +54,8 @@ public:
     // Removes every object of every entity in one transaction.
     std::expected<void, QString> removeAll();
 
-    // The schema version this library writes.
-    static constexpr int schemaVersion = 1;
+    // The schema version this library writes: one per schema step.
+    static constexpr int schemaVersion = static_cast<int>(schemaSteps.size());
 
 private:
     explicit PersistentStore(QString connectionName);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "models/AlbumDataModel.h"
+#include "models/ReplyEnvelopeKeys.h"
+#include "models/catalogue/TrackItemKeys.h"
 #include "platform/json/Codec.h"
 
 #include <QList>
@@ -26,22 +28,8 @@ struct AlbumModel {
     qint64 totalPlay = 0;
 
     static constexpr auto jsonFields() {
-        return std::tuple{
-            json::field("ContentID", &AlbumModel::contentID),
-            json::field("image", &AlbumModel::image),
-            json::field("title", &AlbumModel::title),
-            json::field("ContentType", &AlbumModel::contentType),
-            json::field("PlayUrl", &AlbumModel::playURL),
-            json::field("artistname", &AlbumModel::artistname),
-            json::field("duration", &AlbumModel::duration),
-            json::field("copyright", &AlbumModel::copyright),
-            json::field("labelname", &AlbumModel::labelname),
-            json::field("releaseDate", &AlbumModel::releaseDate),
-            json::field("fav", &AlbumModel::fav),
-            json::field("AlbumId", &AlbumModel::albumID),
-            json::field("ArtistId", &AlbumModel::artistID),
-            json::field("TotalPlay", &AlbumModel::totalPlay),
-        };
+        return std::tuple_cat(trackItemFields(json::field("artistname", &AlbumModel::artistname)),
+                              std::tuple{json::field("TotalPlay", &AlbumModel::totalPlay)});
     }
 };
 
@@ -58,14 +46,7 @@ struct AlbumResponse {
     QString follow;
     bool isPaid = false;
 
-    static constexpr auto jsonFields() {
-        return std::tuple{
-            json::field("status", &AlbumResponse::status), json::field("message", &AlbumResponse::message),
-            json::field("type", &AlbumResponse::type),     json::field("fav", &AlbumResponse::fav),
-            json::field("data", &AlbumResponse::data),     json::field("image", &AlbumResponse::image),
-            json::field("follow", &AlbumResponse::follow), json::field("isPaid", &AlbumResponse::isPaid),
-        };
-    }
+    static constexpr auto jsonFields() { return listEnvelopeFields<AlbumResponse>(); }
 };
 
 }  // namespace varnoli

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "models/AlbumDataModel.h"
+<<<<<<< HEAD
 #include "models/ContentProtocol.h"
+=======
+#include "models/ReplyEnvelopeKeys.h"
+#include "models/catalogue/TrackItemKeys.h"
+>>>>>>> models
 #include "platform/json/Codec.h"
 
 #include <QList>
@@ -34,23 +39,16 @@ struct AlbumSong {
     QString fav;
     bool isRBT = false;
 
+    // Its ids come artist first, and `artistname` after them.
     static constexpr auto jsonFields() {
-        return std::tuple{
-            json::field("ContentID", &AlbumSong::contentID),
-            json::field("image", &AlbumSong::image),
-            json::field("title", &AlbumSong::title),
-            json::field("ContentType", &AlbumSong::contentType),
-            json::field("PlayUrl", &AlbumSong::playURL),
-            json::field("artist", &AlbumSong::artist),
-            json::field("duration", &AlbumSong::duration),
-            json::field("copyright", &AlbumSong::copyright),
-            json::field("labelname", &AlbumSong::labelname),
-            json::field("releaseDate", &AlbumSong::releaseDate),
-            json::field("fav", &AlbumSong::fav),
-            json::field("ArtistId", &AlbumSong::artistID),
-            json::field("AlbumId", &AlbumSong::albumID),
-            json::field("artistname", &AlbumSong::artistname),
-        };
+        return std::tuple_cat(trackHeadFields<AlbumSong>(),
+                              std::tuple{json::field("artist", &AlbumSong::artist)},
+                              trackDetailFields<AlbumSong>(),
+                              std::tuple{
+                                  json::field("ArtistId", &AlbumSong::artistID),
+                                  json::field("AlbumId", &AlbumSong::albumID),
+                                  json::field("artistname", &AlbumSong::artistname),
+                              });
     }
 };
 
@@ -75,20 +73,13 @@ struct AlbumSongsResponse {
     AlbumDataModel toAlbumDataModel(const QString& contentID) const;
 
     static constexpr auto jsonFields() {
-        return std::tuple{
-            json::field("status", &AlbumSongsResponse::status),
-            json::field("message", &AlbumSongsResponse::message),
-            json::field("type", &AlbumSongsResponse::type),
-            json::field("fav", &AlbumSongsResponse::fav),
-            json::field("data", &AlbumSongsResponse::data),
-            json::field("image", &AlbumSongsResponse::image),
-            json::field("follow", &AlbumSongsResponse::follow),
-            json::field("isPaid", &AlbumSongsResponse::isPaid),
-            json::field("albumName", &AlbumSongsResponse::albumName),
-            json::field("artistName", &AlbumSongsResponse::artistName),
-            json::field("artistId", &AlbumSongsResponse::artistId),
-            json::field("albumImage", &AlbumSongsResponse::albumImage),
-        };
+        return std::tuple_cat(listEnvelopeFields<AlbumSongsResponse>(),
+                              std::tuple{
+                                  json::field("albumName", &AlbumSongsResponse::albumName),
+                                  json::field("artistName", &AlbumSongsResponse::artistName),
+                                  json::field("artistId", &AlbumSongsResponse::artistId),
+                                  json::field("albumImage", &AlbumSongsResponse::albumImage),
+                              });
     }
 };
 

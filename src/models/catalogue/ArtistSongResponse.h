@@ -1,6 +1,12 @@
 #pragma once
 
+<<<<<<< HEAD
 #include "models/ContentProtocol.h"
+=======
+#include "core/ContentProtocol.h"
+#include "models/ReplyEnvelopeKeys.h"
+#include "models/catalogue/TrackItemKeys.h"
+>>>>>>> models
 #include "platform/json/Codec.h"
 
 #include <QList>
@@ -34,23 +40,9 @@ struct ArtistSong {
     bool isRBT = false;
 
     static constexpr auto jsonFields() {
-        return std::tuple{
-            json::field("ContentID", &ArtistSong::contentID),
-            json::field("image", &ArtistSong::image),
-            json::field("title", &ArtistSong::title),
-            json::field("ContentType", &ArtistSong::contentType),
-            json::field("PlayUrl", &ArtistSong::playURL),
-            json::field("artistname", &ArtistSong::artistname),
-            json::field("duration", &ArtistSong::duration),
-            json::field("copyright", &ArtistSong::copyright),
-            json::field("labelname", &ArtistSong::labelname),
-            json::field("releaseDate", &ArtistSong::releaseDate),
-            json::field("fav", &ArtistSong::fav),
-            json::field("AlbumId", &ArtistSong::albumID),
-            json::field("ArtistId", &ArtistSong::artistID),
-            json::field("TotalPlay", &ArtistSong::totalPlay),
-            json::field("AlbumName", &ArtistSong::albumName),
-        };
+        return std::tuple_cat(trackItemFields(json::field("artistname", &ArtistSong::artistname)),
+                              std::tuple{json::field("TotalPlay", &ArtistSong::totalPlay),
+                                         json::field("AlbumName", &ArtistSong::albumName)});
     }
 };
 
@@ -70,18 +62,11 @@ struct ArtistSongResponse {
     QString name;
 
     static constexpr auto jsonFields() {
-        return std::tuple{
-            json::field("status", &ArtistSongResponse::status),
-            json::field("message", &ArtistSongResponse::message),
-            json::field("data", &ArtistSongResponse::data),
-            json::field("total", &ArtistSongResponse::total),
-            json::field("type", &ArtistSongResponse::type),
-            json::field("fav", &ArtistSongResponse::fav),
-            json::field("image", &ArtistSongResponse::image),
-            json::field("follow", &ArtistSongResponse::follow),
-            json::field("name", &ArtistSongResponse::name),
-            json::field("MonthlyListener", &ArtistSongResponse::monthlyListener),
-        };
+        return std::tuple_cat(pagedEnvelopeFields<ArtistSongResponse>(),
+                              std::tuple{
+                                  json::field("name", &ArtistSongResponse::name),
+                                  json::field("MonthlyListener", &ArtistSongResponse::monthlyListener),
+                              });
     }
 };
 

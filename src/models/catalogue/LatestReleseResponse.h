@@ -1,6 +1,11 @@
 #pragma once
 
+<<<<<<< HEAD
 #include "models/ContentProtocol.h"
+=======
+#include "core/ContentProtocol.h"
+#include "models/catalogue/TrackItemKeys.h"
+>>>>>>> models
 #include "platform/json/Codec.h"
 
 #include <QList>
@@ -33,22 +38,22 @@ struct LatestSong {
     std::optional<QString> fav;
     bool isRBT = false;
 
+    // Only its detail keys are spelled as in the other tracks.
     static constexpr auto jsonFields() {
-        return std::tuple{
-            json::field("contentID", &LatestSong::contentID),
-            json::field("image", &LatestSong::image),
-            json::field("title", &LatestSong::title),
-            json::field("contentType", &LatestSong::contentType),
-            json::field("playUrl", &LatestSong::playURL),
-            json::field("artistname", &LatestSong::artistname),
-            json::field("duration", &LatestSong::duration),
-            json::field("copyright", &LatestSong::copyright),
-            json::field("labelname", &LatestSong::labelname),
-            json::field("releaseDate", &LatestSong::releaseDate),
-            json::field("fav", &LatestSong::fav),
-            json::field("albumId", &LatestSong::albumID),
-            json::field("artistId", &LatestSong::artistID),
-        };
+        return std::tuple_cat(
+            std::tuple{
+                json::field("contentID", &LatestSong::contentID),
+                json::field("image", &LatestSong::image),
+                json::field("title", &LatestSong::title),
+                json::field("contentType", &LatestSong::contentType),
+                json::field("playUrl", &LatestSong::playURL),
+                json::field("artistname", &LatestSong::artistname),
+            },
+            trackDetailFields<LatestSong>(),
+            std::tuple{
+                json::field("albumId", &LatestSong::albumID),
+                json::field("artistId", &LatestSong::artistID),
+            });
     }
 };
 

@@ -1,6 +1,12 @@
 #pragma once
 
+<<<<<<< HEAD
 #include "models/ContentProtocol.h"
+=======
+#include "core/ContentProtocol.h"
+#include "models/ReplyEnvelopeKeys.h"
+#include "models/catalogue/TrackItemKeys.h"
+>>>>>>> models
 #include "platform/json/Codec.h"
 
 #include <QList>
@@ -36,22 +42,8 @@ struct PlaylistSong {
     bool isRBT = false;
 
     static constexpr auto jsonFields() {
-        return std::tuple{
-            json::field("ContentID", &PlaylistSong::contentID),
-            json::field("image", &PlaylistSong::image),
-            json::field("title", &PlaylistSong::title),
-            json::field("ContentType", &PlaylistSong::contentType),
-            json::field("PlayUrl", &PlaylistSong::playURL),
-            json::field("artist", &PlaylistSong::artist),
-            json::field("duration", &PlaylistSong::duration),
-            json::field("copyright", &PlaylistSong::copyright),
-            json::field("labelname", &PlaylistSong::labelname),
-            json::field("releaseDate", &PlaylistSong::releaseDate),
-            json::field("fav", &PlaylistSong::fav),
-            json::field("AlbumId", &PlaylistSong::albumID),
-            json::field("ArtistId", &PlaylistSong::artistID),
-            json::field("UserPlayListId", &PlaylistSong::userPlayListID),
-        };
+        return std::tuple_cat(trackItemFields(json::field("artist", &PlaylistSong::artist)),
+                              std::tuple{json::field("UserPlayListId", &PlaylistSong::userPlayListID)});
     }
 };
 
@@ -70,17 +62,8 @@ struct PlaylistResponse {
     std::optional<QString> name;
 
     static constexpr auto jsonFields() {
-        return std::tuple{
-            json::field("status", &PlaylistResponse::status),
-            json::field("message", &PlaylistResponse::message),
-            json::field("type", &PlaylistResponse::type),
-            json::field("fav", &PlaylistResponse::fav),
-            json::field("data", &PlaylistResponse::data),
-            json::field("image", &PlaylistResponse::image),
-            json::field("follow", &PlaylistResponse::follow),
-            json::field("isPaid", &PlaylistResponse::isPaid),
-            json::field("name", &PlaylistResponse::name),
-        };
+        return std::tuple_cat(listEnvelopeFields<PlaylistResponse>(),
+                              std::tuple{json::field("name", &PlaylistResponse::name)});
     }
 };
 

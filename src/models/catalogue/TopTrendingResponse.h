@@ -1,6 +1,12 @@
 #pragma once
 
+<<<<<<< HEAD
 #include "models/ContentProtocol.h"
+=======
+#include "core/ContentProtocol.h"
+#include "models/ReplyEnvelopeKeys.h"
+#include "models/catalogue/TrackItemKeys.h"
+>>>>>>> models
 #include "platform/json/Codec.h"
 
 #include <QList>
@@ -34,22 +40,8 @@ struct TopTrendingModel {
     bool isRBT = false;
 
     static constexpr auto jsonFields() {
-        return std::tuple{
-            json::field("ContentID", &TopTrendingModel::contentID),
-            json::field("image", &TopTrendingModel::image),
-            json::field("title", &TopTrendingModel::title),
-            json::field("ContentType", &TopTrendingModel::contentType),
-            json::field("PlayUrl", &TopTrendingModel::playURL),
-            json::field("artistname", &TopTrendingModel::artistname),
-            json::field("duration", &TopTrendingModel::duration),
-            json::field("copyright", &TopTrendingModel::copyright),
-            json::field("labelname", &TopTrendingModel::labelname),
-            json::field("releaseDate", &TopTrendingModel::releaseDate),
-            json::field("fav", &TopTrendingModel::fav),
-            json::field("AlbumId", &TopTrendingModel::albumID),
-            json::field("ArtistId", &TopTrendingModel::artistID),
-            json::field("TotalStream", &TopTrendingModel::totalStream),
-        };
+        return std::tuple_cat(trackItemFields(json::field("artistname", &TopTrendingModel::artistname)),
+                              std::tuple{json::field("TotalStream", &TopTrendingModel::totalStream)});
     }
 };
 
@@ -66,18 +58,7 @@ struct TopTrendingResponse {
     std::optional<QString> follow;
     std::optional<bool> isPaid;
 
-    static constexpr auto jsonFields() {
-        return std::tuple{
-            json::field("status", &TopTrendingResponse::status),
-            json::field("message", &TopTrendingResponse::message),
-            json::field("type", &TopTrendingResponse::type),
-            json::field("fav", &TopTrendingResponse::fav),
-            json::field("data", &TopTrendingResponse::data),
-            json::field("image", &TopTrendingResponse::image),
-            json::field("follow", &TopTrendingResponse::follow),
-            json::field("isPaid", &TopTrendingResponse::isPaid),
-        };
-    }
+    static constexpr auto jsonFields() { return listEnvelopeFields<TopTrendingResponse>(); }
 };
 
 }  // namespace varnoli

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/ReplyEnvelopeKeys.h"
+#include "models/catalogue/TrackItemKeys.h"
 #include "platform/json/Codec.h"
 
 #include <QString>
@@ -25,21 +27,7 @@ struct TrackModel {
     QString artistID;
 
     static constexpr auto jsonFields() {
-        return std::tuple{
-            json::field("ContentID", &TrackModel::contentID),
-            json::field("image", &TrackModel::image),
-            json::field("title", &TrackModel::title),
-            json::field("ContentType", &TrackModel::contentType),
-            json::field("PlayUrl", &TrackModel::playURL),
-            json::field("artistname", &TrackModel::artistname),
-            json::field("duration", &TrackModel::duration),
-            json::field("copyright", &TrackModel::copyright),
-            json::field("labelname", &TrackModel::labelname),
-            json::field("releaseDate", &TrackModel::releaseDate),
-            json::field("fav", &TrackModel::fav),
-            json::field("AlbumId", &TrackModel::albumID),
-            json::field("ArtistId", &TrackModel::artistID),
-        };
+        return trackItemFields(json::field("artistname", &TrackModel::artistname));
     }
 };
 
@@ -54,14 +42,7 @@ struct TrackResponse {
     std::optional<QString> follow;
     bool isPaid = false;
 
-    static constexpr auto jsonFields() {
-        return std::tuple{
-            json::field("status", &TrackResponse::status), json::field("message", &TrackResponse::message),
-            json::field("type", &TrackResponse::type),     json::field("fav", &TrackResponse::fav),
-            json::field("data", &TrackResponse::data),     json::field("image", &TrackResponse::image),
-            json::field("follow", &TrackResponse::follow), json::field("isPaid", &TrackResponse::isPaid),
-        };
-    }
+    static constexpr auto jsonFields() { return listEnvelopeFields<TrackResponse>(); }
 };
 
 }  // namespace varnoli

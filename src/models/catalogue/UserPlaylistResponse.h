@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/ReplyEnvelopeKeys.h"
+#include "models/catalogue/TrackItemKeys.h"
 #include "platform/json/Codec.h"
 
 #include <QList>
@@ -27,22 +29,9 @@ struct UserPlaylistSongModel {
     std::optional<QString> userPlayListID;
 
     static constexpr auto jsonFields() {
-        return std::tuple{
-            json::field("ContentID", &UserPlaylistSongModel::contentID),
-            json::field("image", &UserPlaylistSongModel::image),
-            json::field("title", &UserPlaylistSongModel::title),
-            json::field("ContentType", &UserPlaylistSongModel::contentType),
-            json::field("PlayUrl", &UserPlaylistSongModel::playURL),
-            json::field("artist", &UserPlaylistSongModel::artist),
-            json::field("duration", &UserPlaylistSongModel::duration),
-            json::field("copyright", &UserPlaylistSongModel::copyright),
-            json::field("labelname", &UserPlaylistSongModel::labelname),
-            json::field("releaseDate", &UserPlaylistSongModel::releaseDate),
-            json::field("fav", &UserPlaylistSongModel::fav),
-            json::field("AlbumId", &UserPlaylistSongModel::albumID),
-            json::field("ArtistId", &UserPlaylistSongModel::artistID),
-            json::field("UserPlayListId", &UserPlaylistSongModel::userPlayListID),
-        };
+        return std::tuple_cat(
+            trackItemFields(json::field("artist", &UserPlaylistSongModel::artist)),
+            std::tuple{json::field("UserPlayListId", &UserPlaylistSongModel::userPlayListID)});
     }
 };
 
@@ -72,18 +61,7 @@ struct UserPlaylistResponse {
     std::optional<QString> follow;
     std::optional<bool> isPaid;
 
-    static constexpr auto jsonFields() {
-        return std::tuple{
-            json::field("status", &UserPlaylistResponse::status),
-            json::field("message", &UserPlaylistResponse::message),
-            json::field("type", &UserPlaylistResponse::type),
-            json::field("fav", &UserPlaylistResponse::fav),
-            json::field("data", &UserPlaylistResponse::data),
-            json::field("image", &UserPlaylistResponse::image),
-            json::field("follow", &UserPlaylistResponse::follow),
-            json::field("isPaid", &UserPlaylistResponse::isPaid),
-        };
-    }
+    static constexpr auto jsonFields() { return listEnvelopeFields<UserPlaylistResponse>(); }
 };
 
 }  // namespace varnoli

@@ -2,6 +2,7 @@
 
 #include "models/ContentItemKeys.h"
 #include "models/ContentProtocol.h"
+#include "models/ReplyEnvelopeKeys.h"
 #include "models/SongDataModel.h"
 #include "platform/json/Codec.h"
 
@@ -67,18 +68,7 @@ struct FavouriteFetchResponse {
     std::optional<QString> follow;
     bool isPaid = false;
 
-    static constexpr auto jsonFields() {
-        return std::tuple{
-            json::field("status", &FavouriteFetchResponse::status),
-            json::field("message", &FavouriteFetchResponse::message),
-            json::field("type", &FavouriteFetchResponse::type),
-            json::field("fav", &FavouriteFetchResponse::fav),
-            json::field("data", &FavouriteFetchResponse::data),
-            json::field("image", &FavouriteFetchResponse::image),
-            json::field("follow", &FavouriteFetchResponse::follow),
-            json::field("isPaid", &FavouriteFetchResponse::isPaid),
-        };
-    }
+    static constexpr auto jsonFields() { return listEnvelopeFields<FavouriteFetchResponse>(); }
 };
 
 }  // namespace varnoli

@@ -4,6 +4,7 @@
 #include "models/ArtistDataModel.h"
 #include "models/ContentCodesJson.h"
 #include "models/ContentItemKeys.h"
+#include "models/ReplyEnvelopeKeys.h"
 #include "platform/json/Codec.h"
 
 #include <QList>
@@ -93,17 +94,8 @@ struct HomeResponse {
     std::optional<QString> monthlyListener;
 
     static constexpr auto jsonFields() {
-        return std::tuple{
-            json::field("status", &HomeResponse::status),
-            json::field("message", &HomeResponse::message),
-            json::field("data", &HomeResponse::data),
-            json::field("total", &HomeResponse::total),
-            json::field("type", &HomeResponse::type),
-            json::field("fav", &HomeResponse::fav),
-            json::field("image", &HomeResponse::image),
-            json::field("follow", &HomeResponse::follow),
-            json::field("MonthlyListener", &HomeResponse::monthlyListener),
-        };
+        return std::tuple_cat(pagedEnvelopeFields<HomeResponse>(),
+                              std::tuple{json::field("MonthlyListener", &HomeResponse::monthlyListener)});
     }
 };
 

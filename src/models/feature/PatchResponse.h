@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/ReplyEnvelopeKeys.h"
 #include "models/feature/HomeResponse.h"
 #include "platform/json/Codec.h"
 
@@ -22,17 +23,8 @@ struct PatchResponse {
     std::optional<QString> monthlyListener;
 
     static constexpr auto jsonFields() {
-        return std::tuple{
-            json::field("status", &PatchResponse::status),
-            json::field("message", &PatchResponse::message),
-            json::field("data", &PatchResponse::data),
-            json::field("total", &PatchResponse::total),
-            json::field("type", &PatchResponse::type),
-            json::field("fav", &PatchResponse::fav),
-            json::field("image", &PatchResponse::image),
-            json::field("follow", &PatchResponse::follow),
-            json::field("MonthlyListener", &PatchResponse::monthlyListener),
-        };
+        return std::tuple_cat(pagedEnvelopeFields<PatchResponse>(),
+                              std::tuple{json::field("MonthlyListener", &PatchResponse::monthlyListener)});
     }
 };
 
