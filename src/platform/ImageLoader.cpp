@@ -164,9 +164,6 @@ void ImageLoader::fetchFromNetwork(const QString& key, const QUrl& url) {
     HttpClient::shared().send(
         std::move(request),
         [self, key, path, folder](HttpReply reply, std::optional<HttpError> transportError) {
-            if (self == nullptr) {
-                return;
-            }
             if (transportError) {
                 self->finished(key, std::unexpected(transportError->description));
                 return;
@@ -192,7 +189,8 @@ void ImageLoader::fetchFromNetwork(const QString& key, const QUrl& url) {
                     }
                 });
             });
-        });
+        },
+        this);
 }
 
 void ImageLoader::finished(const QString& key, const Result& result) {
