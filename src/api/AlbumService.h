@@ -9,9 +9,11 @@ namespace varnoli {
 class APIServiceCore::AlbumService {
 public:
     // Opens a shared album.
-    static void getAlbumDetails(const QString& id, ResultCompletion<AlbumSongsResponse> complete);
+    static void getAlbumDetails(const QString& id, ResultCompletion<AlbumSongsResponse> complete,
+                                const QObject* context = nullptr);
     // Fills the album page.
-    static void getAlbumContent(const QString& id, PairCompletion<AlbumSongsResponse> complete);
+    static void getAlbumContent(const QString& id, PairCompletion<AlbumSongsResponse> complete,
+                                const QObject* context = nullptr);
 };
 
 }  // namespace varnoli

@@ -1,6 +1,5 @@
 #include "api/ArtisService.h"
 
-#include "api/SendPairOrReport.h"
 #include "core/Log.h"
 #include "models/catalogue/ArtistSummaryModel.h"
 #include "platform/ServiceConfig.h"
@@ -25,56 +24,71 @@ QString withoutServiceLink(QString summary) {
     return summary.trimmed();
 }
 
-}  // namespace
-
-void APIServiceCore::ArtisService::getPopularArtist(PairCompletion<PopularArtistResponse> complete) {
-    const QString urlText = baseURL() + QStringLiteral("/artist/getpopularartist");
-    const std::optional<QUrl> url = platform::makeUrl(urlText);
-    if (!url) {
-        return;
-    }
+// Empties the shared URL cache, then looks `url` up all the same: another
+// thread may have stored a reply in between.
+std::optional<platform::HttpReply> storedAfterEmptyingCache(const QUrl& url) {
     platform::UrlCache& cache = platform::UrlCache::shared();
     cache.removeAllCachedResponses();
-    if (const std::optional<platform::HttpReply> cached = cache.cachedResponse(*url)) {
-        auto decoded = json::decode<PopularArtistResponse>(cached->body);
-        complete(decoded ? std::optional(std::move(*decoded)) : std::nullopt, std::nullopt);
-        log(LogLevel::info, QStringLiteral("Cached data"));
+    return cache.cachedResponse(url);
+}
+
+}  // namespace
+
+void APIServiceCore::ArtisService::getPopularArtist(PairCompletion<PopularArtistResponse> complete,
+                                                    const QObject* context) {
+    const QString urlText = baseURL() + QStringLiteral("/artist/getpopularartist");
+    const std::optional<QUrl> url = platform::makeUrl(urlText);
+    const std::optional<platform::HttpReply> cached = url ? storedAfterEmptyingCache(*url) : std::nullopt;
+    if (!cached) {
+        sendPair<PopularArtistResponse>({.urlText = urlText}, std::move(complete), context);
         return;
     }
-    sendPair<PopularArtistResponse>({.urlText = urlText}, std::move(complete));
+    // A stored reply that does not decode fails as a fetched one would.
+    auto decoded = json::decode<PopularArtistResponse>(cached->body);
+    if (decoded) {
+        complete(std::move(*decoded), std::nullopt);
+    } else {
+        complete(std::nullopt, decoded.error().description());
+    }
+    log(LogLevel::info, QStringLiteral("Cached data"));
 }
 
 void APIServiceCore::ArtisService::getArtistContent(const QString& id,
-                                                    PairCompletion<ArtistSongResponse> complete) {
-    sendPairOrReport<ArtistSongResponse>(
-        {.urlText =
-             baseURL() + QStringLiteral("/Artist/GetArtistContent?id=") + percentEncodedQueryValue(id)},
-        std::move(complete), QStringLiteral("Url make failed"));
+                                                    PairCompletion<ArtistSongResponse> complete,
+                                                    const QObject* context) {
+    sendPair<ArtistSongResponse>(
+        {.urlText = baseURL() + QStringLiteral("/Artist/GetArtistContent?id=") + percentEncodedQueryValue(id),
+         .urlFailure = QStringLiteral("Url make failed")},
+        std::move(complete), context);
 }
 
-void APIServiceCore::ArtisService::getArtistAlbums(const QString& id,
-                                                   PairCompletion<AlbumResponse> complete) {
-    sendPairOrReport<AlbumResponse>(
-        {.urlText = baseURL() + QStringLiteral("/Artist/ArtistAlbumsbyidtype?id=") +
-                    percentEncodedQueryValue(id) + QStringLiteral("&&type=r")},
-        std::move(complete), QStringLiteral("url make failed"));
+void APIServiceCore::ArtisService::getArtistAlbums(const QString& id, PairCompletion<AlbumResponse> complete,
+                                                   const QObject* context) {
+    sendPair<AlbumResponse>({.urlText = baseURL() + QStringLiteral("/Artist/ArtistAlbumsbyidtype?id=") +
+                                        percentEncodedQueryValue(id) + QStringLiteral("&&type=r"),
+                             .urlFailure = QStringLiteral("url make failed")},
+                            std::move(complete), context);
 }
 
 void APIServiceCore::ArtisService::getArtistPlaylist(const QString& id,
-                                                     PairCompletion<ArtistBanarResponse> complete) {
-    sendPairOrReport<ArtistBanarResponse>(
-        {.urlText = baseURL() + QStringLiteral("/Artist/ArtistPlayList?id=") + percentEncodedQueryValue(id)},
-        [complete](std::optional<ArtistBanarResponse> reply, std::optional<QString> error) {
+                                                     PairCompletion<ArtistBanarResponse> complete,
+                                                     const QObject* context) {
+    sendPair<ArtistBanarResponse>(
+        {.urlText = baseURL() + QStringLiteral("/Artist/ArtistPlayList?id=") + percentEncodedQueryValue(id),
+         .urlFailure = QStringLiteral("url make failed")},
+        [complete = std::move(complete)](std::optional<ArtistBanarResponse> reply,
+                                         std::optional<QString> error) {
             if (reply && reply->playListID.isEmpty()) {
                 complete(std::nullopt, std::nullopt);
                 return;
             }
             complete(std::move(reply), std::move(error));
         },
-        QStringLiteral("url make failed"));
+        context);
 }
 
-void APIServiceCore::ArtisService::getArtistBio(const QString& name, PairCompletion<QString> complete) {
+void APIServiceCore::ArtisService::getArtistBio(const QString& name, PairCompletion<QString> complete,
+                                                const QObject* context) {
     const platform::ServiceConfig config = platform::ServiceConfig::current();
     // An outside service: it gets none of the library's headers, the session token least of all.
     Endpoint endpoint{
@@ -82,10 +96,12 @@ void APIServiceCore::ArtisService::getArtistBio(const QString& name, PairComplet
                    percentEncodedQueryValue(name) + QStringLiteral("&api_key=") + config.artistInfoApiKey +
                    QStringLiteral("&&format=json"),
         .headers = {},
+        .urlFailure = QStringLiteral("URl make failed"),
     };
-    sendPairOrReport<ArtistSummaryModel>(
+    sendPair<ArtistSummaryModel>(
         std::move(endpoint),
-        [complete](std::optional<ArtistSummaryModel> reply, std::optional<QString> error) {
+        [complete = std::move(complete)](std::optional<ArtistSummaryModel> reply,
+                                         std::optional<QString> error) {
             if (!reply) {
                 complete(std::nullopt, std::move(error));
                 return;
@@ -97,7 +113,7 @@ void APIServiceCore::ArtisService::getArtistBio(const QString& name, PairComplet
                 complete(std::move(biography), std::nullopt);
             }
         },
-        QStringLiteral("URl make failed"));
+        context);
 }
 
 }  // namespace varnoli

@@ -2,15 +2,16 @@
 
 namespace varnoli {
 
-bool sendForData(APIServiceCore::Endpoint endpoint,
-                 std::function<void(platform::DataResponse<QByteArray>)> handler) {
-    const std::optional<QUrl> url = platform::makeUrl(endpoint.urlText);
-    if (!url) {
-        return false;
+void sendForData(APIServiceCore::Endpoint endpoint,
+                 std::function<void(platform::DataResponse<QByteArray>)> handler, const QObject* context) {
+    std::expected<platform::HttpRequest, platform::HttpError> request =
+        APIServiceCore::httpRequest(std::move(endpoint));
+    if (!request) {
+        APIServiceCore::failLater(std::move(handler), std::move(request.error()), context);
+        return;
     }
     platform::HttpClient::shared().send(
-        platform::HttpRequest{*url, std::move(endpoint.method), std::move(endpoint.headers),
-                              std::move(endpoint.body)},
+        std::move(*request),
         [handler = std::move(handler)](platform::HttpReply reply,
                                        std::optional<platform::HttpError> transportError) {
             if (transportError) {
@@ -18,15 +19,15 @@ bool sendForData(APIServiceCore::Endpoint endpoint,
                 return;
             }
             if (reply.body.isEmpty() && reply.status != 204 && reply.status != 205) {
-                handler({std::move(reply), std::unexpected(platform::HttpError{
-                                               platform::HttpError::Kind::Decoding,
-                                               QStringLiteral("The reply had an empty body.")})});
+                platform::HttpError empty = platform::HttpError::unreadableBody(
+                    reply.status, QStringLiteral("The reply had an empty body."));
+                handler({std::move(reply), std::unexpected(std::move(empty))});
                 return;
             }
             QByteArray body = reply.body;
             handler({std::move(reply), std::move(body)});
-        });
-    return true;
+        },
+        context);
 }
 
 }  // namespace varnoli

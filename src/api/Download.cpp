@@ -61,18 +61,19 @@ void handleReply(const QString& name, const platform::DataResponse<QByteArray>& 
 
 }  // namespace
 
-void APIServiceCore::Download::getDownloadUrl(const QString& name, UrlCompletion completion) {
+void APIServiceCore::Download::getDownloadUrl(const QString& name, UrlCompletion completion,
+                                              const QObject* context) {
     Endpoint endpoint{
         .urlText = baseURL() + QStringLiteral("/clientstreaming/getdwnpth?name=") +
                    platform::percentEncodedQueryValue(name),
+        .urlFailure = noDownloadUrl().description,
     };
-    const bool sent =
-        sendForData(std::move(endpoint), [name, completion](platform::DataResponse<QByteArray> response) {
+    sendForData(
+        std::move(endpoint),
+        [name, completion = std::move(completion)](platform::DataResponse<QByteArray> response) {
             handleReply(name, response, completion);
-        });
-    if (!sent) {
-        platform::MainQueue::post([completion] { completion(std::nullopt, noDownloadUrl()); });
-    }
+        },
+        context);
 }
 
 void APIServiceCore::Download::reportDownload(const QString& albumID, const QString& contentID,

@@ -15,7 +15,8 @@ public:
         std::function<void(std::optional<QString> url, std::optional<platform::HttpError> error)>;
 
     // `name` is the item's play URL text.
-    static void getDownloadUrl(const QString& name, UrlCompletion completion);
+    static void getDownloadUrl(const QString& name, UrlCompletion completion,
+                               const QObject* context = nullptr);
 
     // Reports a stored download to the provider's download history. The
     // outcome is only logged.

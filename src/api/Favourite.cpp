@@ -9,7 +9,8 @@
 
 namespace varnoli {
 
-bool APIServiceCore::Favourite::fetchFavouriteBy(ContentType contentType, FetchCompletion complete) {
+bool APIServiceCore::Favourite::fetchFavouriteBy(ContentType contentType, FetchCompletion complete,
+                                                 const QObject* context) {
     const QString urlText =
         baseURL() + QStringLiteral("/Favourite/GetFavourite?type=") + contentType.rawValue();
     if (!platform::makeUrl(urlText)) {
@@ -20,29 +21,33 @@ bool APIServiceCore::Favourite::fetchFavouriteBy(ContentType contentType, FetchC
         log(LogLevel::alert, QStringLiteral("User not log in"));
         return false;
     }
-    return sendResult<FavouriteFetchResponse>({.urlText = urlText}, std::move(complete));
+    sendResult<FavouriteFetchResponse>({.urlText = urlText}, std::move(complete), context);
+    return true;
 }
 
 void APIServiceCore::Favourite::addOrDeleteFavorite(const QString& contentId, const QString& contentType,
                                                     const QString& add) {
+    const QString urlText = baseURL() + QStringLiteral("/Favourite");
+    // Said before returning: nobody is called back, so the log is the only trace.
+    if (!platform::makeUrl(urlText)) {
+        log(LogLevel::alert, QStringLiteral("Url make failed"));
+        return;
+    }
     const QJsonObject body{{QStringLiteral("ContentId"), contentId},
                            {QStringLiteral("ContentType"), contentType}};
     Endpoint endpoint{
-        .urlText = baseURL() + QStringLiteral("/Favourite"),
+        .urlText = urlText,
         .method = add.toUtf8(),
         .body = QJsonDocument(body).toJson(QJsonDocument::Compact),
     };
-    const bool sent = sendResult<FavouriteResponse>(
-        std::move(endpoint), [](std::expected<FavouriteResponse, platform::HttpError> result) {
-            if (result) {
-                log(LogLevel::info, result->status);
-            } else {
-                log(LogLevel::alert, result.error().description);
-            }
-        });
-    if (!sent) {
-        log(LogLevel::alert, QStringLiteral("Url make failed"));
-    }
+    sendResult<FavouriteResponse>(std::move(endpoint),
+                                  [](std::expected<FavouriteResponse, platform::HttpError> result) {
+                                      if (result) {
+                                          log(LogLevel::info, result->status);
+                                      } else {
+                                          log(LogLevel::alert, result.error().description);
+                                      }
+                                  });
 }
 
 }  // namespace varnoli

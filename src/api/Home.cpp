@@ -4,15 +4,17 @@
 
 namespace varnoli {
 
-void APIServiceCore::Home::getHomeContentV2(qint64 page, PairCompletion<HomeResponse> complete) {
+void APIServiceCore::Home::getHomeContentV2(qint64 page, PairCompletion<HomeResponse> complete,
+                                            const QObject* context) {
     // The HTTP client keeps no cache, so the feed is always fetched afresh.
     sendPair<HomeResponse>(
         {.urlText = baseURL() + QStringLiteral("/ClientHomeContent/GetHomeContentV2?pageNumber=") +
                     QString::number(page) + QStringLiteral("&isPaid=false")},
-        std::move(complete));
+        std::move(complete), context);
 }
 
-void APIServiceCore::Home::getLatestTrack(PairCompletion<LatestReleseResponse> complete) {
+void APIServiceCore::Home::getLatestTrack(PairCompletion<LatestReleseResponse> complete,
+                                          const QObject* context) {
     const QString urlText = baseURL() + QStringLiteral("/track/GetLatestTrack");
     send<LatestReleseResponse>(
         {.urlText = urlText},
@@ -25,12 +27,14 @@ void APIServiceCore::Home::getLatestTrack(PairCompletion<LatestReleseResponse> c
             platform::UrlCache::shared().storeCachedResponse(*platform::makeUrl(urlText),
                                                              std::move(response.reply));
             complete(std::move(*response.result), std::nullopt);
-        });
+        },
+        context);
 }
 
-void APIServiceCore::Home::getLatestVideo(PairCompletion<PopularVideoResponse> complete) {
+void APIServiceCore::Home::getLatestVideo(PairCompletion<PopularVideoResponse> complete,
+                                          const QObject* context) {
     sendPair<PopularVideoResponse>({.urlText = baseURL() + QStringLiteral("/video/getlatestVideo")},
-                                   std::move(complete));
+                                   std::move(complete), context);
 }
 
 }  // namespace varnoli

@@ -11,10 +11,13 @@ namespace varnoli {
 class APIServiceCore::Home {
 public:
     // One page of the home feed; the home screen counts pages from 1.
-    static void getHomeContentV2(qint64 page, PairCompletion<HomeResponse> complete);
+    static void getHomeContentV2(qint64 page, PairCompletion<HomeResponse> complete,
+                                 const QObject* context = nullptr);
     // A decoded reply is also kept in the shared URL cache under its URL.
-    static void getLatestTrack(PairCompletion<LatestReleseResponse> complete);
-    static void getLatestVideo(PairCompletion<PopularVideoResponse> complete);
+    static void getLatestTrack(PairCompletion<LatestReleseResponse> complete,
+                               const QObject* context = nullptr);
+    static void getLatestVideo(PairCompletion<PopularVideoResponse> complete,
+                               const QObject* context = nullptr);
 };
 
 }  // namespace varnoli

@@ -42,7 +42,7 @@ void handleFailure(const platform::DataResponse<LogInResponse>& response,
 
 }  // namespace
 
-void APIServiceCore::Login::logIn(const QString& token, Completion complete) {
+void APIServiceCore::Login::logIn(const QString& token, Completion complete, const QObject* context) {
     Endpoint endpoint{
         .urlText = baseURL() + QStringLiteral("/myzr/Login"),
         .headers = {{"Authorization", "Bearer " + token.toUtf8()},
@@ -50,8 +50,11 @@ void APIServiceCore::Login::logIn(const QString& token, Completion complete) {
                     {"Accept", "application/json"},
                     {"Client", "2"}},
     };
+    // The session token is stored even when the caller is gone; only its
+    // completion answers to the context.
     send<LogInResponse>(std::move(endpoint),
-                        [complete = std::move(complete)](platform::DataResponse<LogInResponse> response) {
+                        [complete = platform::RequestContext(context).guard(std::move(complete))](
+                            platform::DataResponse<LogInResponse> response) {
                             if (response.result) {
                                 handleReply(*response.result, complete);
                             } else {

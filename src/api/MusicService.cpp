@@ -30,8 +30,10 @@ void handleReply(const platform::DataResponse<PlayURLResponse>& response, const 
             complete(std::nullopt, localized(PlayerMessageKey::needsPro));
             return;
         case 409:
+            // A refusal without a reason of its own still ends the wait.
             if (response.result) {
-                complete(std::nullopt, response.result->message);
+                complete(std::nullopt,
+                         response.result->message.value_or(localized(PlayerMessageKey::unableToGetPlayUrl)));
             } else {
                 complete(std::nullopt, response.result.error().description);
             }
@@ -44,7 +46,8 @@ void handleReply(const platform::DataResponse<PlayURLResponse>& response, const 
 
 }  // namespace
 
-void APIServiceCore::MusicService::getStreamingPath(const StreamingPathQuery& query, Completion complete) {
+void APIServiceCore::MusicService::getStreamingPath(const StreamingPathQuery& query, Completion complete,
+                                                    const QObject* context) {
     using platform::percentEncodedQueryValue;
     Endpoint endpoint{
         .urlText = baseURL() + QStringLiteral("/clientstreaming/getpth?ptype=") +
@@ -53,13 +56,13 @@ void APIServiceCore::MusicService::getStreamingPath(const StreamingPathQuery& qu
                    percentEncodedQueryValue(query.ttype) + QStringLiteral("&name=") +
                    percentEncodedQueryValue(query.name),
     };
-    const bool sent = send<PlayURLResponse>(
+    // An unmade URL arrives without a status, so it gets the unable text too.
+    send<PlayURLResponse>(
         std::move(endpoint),
-        [complete](platform::DataResponse<PlayURLResponse> response) { handleReply(response, complete); });
-    if (!sent) {
-        platform::MainQueue::post(
-            [complete] { complete(std::nullopt, localized(PlayerMessageKey::unableToGetPlayUrl)); });
-    }
+        [complete = std::move(complete)](platform::DataResponse<PlayURLResponse> response) {
+            handleReply(response, complete);
+        },
+        context);
 }
 
 }  // namespace varnoli

@@ -16,10 +16,11 @@ public:
     };
 
     // (path, no error) or (no path, a text for the user); called once on the
-    // GUI thread. A 409 whose body has no message brings neither.
+    // GUI thread.
     using Completion = std::function<void(std::optional<QString> path, std::optional<QString> error)>;
 
-    static void getStreamingPath(const StreamingPathQuery& query, Completion complete);
+    static void getStreamingPath(const StreamingPathQuery& query, Completion complete,
+                                 const QObject* context = nullptr);
 };
 
 }  // namespace varnoli

@@ -9,7 +9,8 @@ namespace varnoli {
 class APIServiceCore::PatchDetails {
 public:
     // Hands on the section alone, without the reply's envelope.
-    static void getPatchDetails(const QString& patchCode, ResultCompletion<Patch> complete);
+    static void getPatchDetails(const QString& patchCode, ResultCompletion<Patch> complete,
+                                const QObject* context = nullptr);
 };
 
 }  // namespace varnoli

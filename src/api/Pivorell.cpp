@@ -46,35 +46,35 @@ QString linksUrlText() {
     return APIServiceCore::baseURL() + QStringLiteral("/RBTPWA/GETPWATOKEN");
 }
 
-void failUnsupportedUrl(const Completion& complete) {
-    platform::MainQueue::post(
-        [complete] { finish(complete, std::nullopt, QStringLiteral("URL not supported")); });
+QString unsupportedUrl() {
+    return QStringLiteral("URL not supported");
 }
 
-void requestLinks(const Completion& complete) {
-    const bool sent = APIServiceCore::send<PivorellResponse>(
-        {.urlText = linksUrlText()}, [complete](platform::DataResponse<PivorellResponse> response) {
+void requestLinks(Completion complete, const QObject* context) {
+    APIServiceCore::send<PivorellResponse>(
+        {.urlText = linksUrlText(), .urlFailure = unsupportedUrl()},
+        [complete = std::move(complete)](platform::DataResponse<PivorellResponse> response) {
             if (response.result) {
                 finish(complete, std::move(response.result->data), std::nullopt);
             } else {
                 finish(complete, std::nullopt, failureText(response));
             }
-        });
-    if (!sent) {
-        failUnsupportedUrl(complete);
-    }
+        },
+        context);
 }
 
 }  // namespace
 
-void APIServiceCore::Pivorell::pivorell(const std::optional<QString>& token, Completion complete) {
+void APIServiceCore::Pivorell::pivorell(const std::optional<QString>& token, Completion complete,
+                                        const QObject* context) {
     if (token && !token->isEmpty()) {
-        requestLinks(complete);
+        requestLinks(std::move(complete), context);
         return;
     }
-    // Checked before signing in: a sign-in to an address that makes no URL never answers.
+    const platform::RequestContext guarded(context);
+    // Checked before signing in, so the caller hears what is really wrong.
     if (!platform::makeUrl(linksUrlText())) {
-        failUnsupportedUrl(complete);
+        guarded.post([complete = std::move(complete)] { finish(complete, std::nullopt, unsupportedUrl()); });
         return;
     }
     const QString fallbackToken = platform::ServiceConfig::current().fallbackSignInToken;
@@ -82,19 +82,24 @@ void APIServiceCore::Pivorell::pivorell(const std::optional<QString>& token, Com
         const QString reason =
             QStringLiteral("No user is signed in and no fallback sign-in token is configured.");
         log(LogLevel::alert, reason);
-        platform::MainQueue::post([complete, reason] { finish(complete, std::nullopt, reason); });
+        guarded.post([complete = std::move(complete), reason] { finish(complete, std::nullopt, reason); });
         return;
     }
-    Login::logIn(fallbackToken,
-                 [complete](std::optional<QString> sessionToken, std::optional<QString> error) {
-                     if (!sessionToken) {
-                         finish(complete, std::nullopt, std::move(error));
-                         return;
-                     }
-                     // The sign-in stores its token once this callback returns; the links
-                     // request is built after that, so it carries the new token.
-                     platform::MainQueue::post([complete] { requestLinks(complete); });
-                 });
+    Login::logIn(
+        fallbackToken,
+        [complete = std::move(complete), guarded](std::optional<QString> sessionToken,
+                                                  std::optional<QString> error) mutable {
+            if (!sessionToken) {
+                finish(complete, std::nullopt, std::move(error));
+                return;
+            }
+            // The sign-in stores its token once this callback returns; the links
+            // request is built after that, so it carries the new token.
+            guarded.post([complete = std::move(complete), guarded]() mutable {
+                requestLinks(std::move(complete), guarded.object());
+            });
+        },
+        context);
 }
 
 }  // namespace varnoli

@@ -16,7 +16,8 @@ public:
     // `token` is the stored user token. Without one the library first signs in
     // with the configured fallback token; with neither, the request fails.
     // Without a completion the outcome is only logged.
-    static void pivorell(const std::optional<QString>& token, Completion complete = {});
+    static void pivorell(const std::optional<QString>& token, Completion complete = {},
+                         const QObject* context = nullptr);
 };
 
 }  // namespace varnoli

@@ -1,6 +1,5 @@
 #include "api/PlaylistService.h"
 
-#include "api/SendPairOrReport.h"
 #include "core/AppData.h"
 #include "models/catalogue/SuccessResponse.h"
 
@@ -15,15 +14,16 @@ using platform::percentEncodedQueryValue;
 using StatusCompletion = APIServiceCore::PlaylistService::StatusCompletion;
 
 void sendContentFetch(const QString& path, const QString& id,
-                      APIServiceCore::PairCompletion<PlaylistResponse> complete) {
-    sendPairOrReport<PlaylistResponse>(
+                      APIServiceCore::PairCompletion<PlaylistResponse> complete, const QObject* context) {
+    APIServiceCore::sendPair<PlaylistResponse>(
         {.urlText = APIServiceCore::baseURL() + path + percentEncodedQueryValue(id),
-         .headers = {{"Client", "2"}}},
-        std::move(complete), QStringLiteral("url make failed"));
+         .headers = {{"Client", "2"}},
+         .urlFailure = QStringLiteral("url make failed")},
+        std::move(complete), context);
 }
 
 // Sends a change to the user's playlists and hands on the reply's own status.
-void sendChange(APIServiceCore::Endpoint endpoint, StatusCompletion complete) {
+void sendChange(APIServiceCore::Endpoint endpoint, StatusCompletion complete, const QObject* context) {
     APIServiceCore::send<SuccessResponse>(
         std::move(endpoint),
         [complete = std::move(complete)](platform::DataResponse<SuccessResponse> response) {
@@ -33,8 +33,12 @@ void sendChange(APIServiceCore::Endpoint endpoint, StatusCompletion complete) {
                 complete(response.result->status, std::nullopt);
             } else if (response.result->message) {
                 complete(std::nullopt, response.result->message);
+            } else {
+                complete(std::nullopt,
+                         QStringLiteral("The playlist reply carried neither a status nor a message."));
             }
-        });
+        },
+        context);
 }
 
 QByteArray jsonBody(const QJsonObject& body) {
@@ -54,47 +58,56 @@ APIServiceCore::Endpoint playlistContentChange(QByteArray method, const QString&
 }  // namespace
 
 void APIServiceCore::PlaylistService::getPlaylistContent(const QString& id,
-                                                         PairCompletion<PlaylistResponse> complete) {
-    sendContentFetch(QStringLiteral("/Playlist/GetPlaylistContentById?id="), id, std::move(complete));
+                                                         PairCompletion<PlaylistResponse> complete,
+                                                         const QObject* context) {
+    sendContentFetch(QStringLiteral("/Playlist/GetPlaylistContentById?id="), id, std::move(complete),
+                     context);
 }
 
 void APIServiceCore::PlaylistService::getPlaylistContentV2(const QString& id,
-                                                           PairCompletion<PlaylistResponse> complete) {
-    sendContentFetch(QStringLiteral("/playlist/GetPlaylistContentByIdV2?id="), id, std::move(complete));
+                                                           PairCompletion<PlaylistResponse> complete,
+                                                           const QObject* context) {
+    sendContentFetch(QStringLiteral("/playlist/GetPlaylistContentByIdV2?id="), id, std::move(complete),
+                     context);
 }
 
-void APIServiceCore::PlaylistService::getUserPlaylists(ResultCompletion<UserPlaylistResponse> complete) {
+void APIServiceCore::PlaylistService::getUserPlaylists(ResultCompletion<UserPlaylistResponse> complete,
+                                                       const QObject* context) {
     const QString token = AppData::shared().loginToken().value_or(QString());
     sendResult<UserPlaylistResponse>(
         {.urlText = baseURL() + QStringLiteral("/Playlist/Userplaylist"),
          .headers = {{"Authorization", "Bearer " + token.toUtf8()}, {"Client", "2"}}},
-        std::move(complete));
+        std::move(complete), context);
 }
 
-void APIServiceCore::PlaylistService::createUserPlaylist(const QString& name, StatusCompletion complete) {
+void APIServiceCore::PlaylistService::createUserPlaylist(const QString& name, StatusCompletion complete,
+                                                         const QObject* context) {
     sendChange({.urlText = baseURL() + QStringLiteral("/Playlist/PostUserplayList"),
                 .method = "POST",
                 .body = jsonBody({{QStringLiteral("name"), name}})},
-               std::move(complete));
+               std::move(complete), context);
 }
 
 void APIServiceCore::PlaylistService::addContentToPlaylist(const QString& playlistId,
                                                            const QString& contentId,
-                                                           StatusCompletion complete) {
-    sendChange(playlistContentChange("POST", playlistId, contentId), std::move(complete));
+                                                           StatusCompletion complete,
+                                                           const QObject* context) {
+    sendChange(playlistContentChange("POST", playlistId, contentId), std::move(complete), context);
 }
 
 void APIServiceCore::PlaylistService::removeContentFromPlaylist(const QString& playlistId,
                                                                 const QString& contentId,
-                                                                StatusCompletion complete) {
-    sendChange(playlistContentChange("DELETE", playlistId, contentId), std::move(complete));
+                                                                StatusCompletion complete,
+                                                                const QObject* context) {
+    sendChange(playlistContentChange("DELETE", playlistId, contentId), std::move(complete), context);
 }
 
-void APIServiceCore::PlaylistService::deleteUserPlaylist(const QString& id, StatusCompletion complete) {
+void APIServiceCore::PlaylistService::deleteUserPlaylist(const QString& id, StatusCompletion complete,
+                                                         const QObject* context) {
     sendChange({.urlText = baseURL() + QStringLiteral("/Playlist/DeleteUserplayList?id=") +
                            percentEncodedQueryValue(id),
                 .method = "DELETE"},
-               std::move(complete));
+               std::move(complete), context);
 }
 
 }  // namespace varnoli

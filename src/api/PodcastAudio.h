@@ -10,13 +10,17 @@ namespace varnoli {
 // The podcast screens' requests.
 class APIServiceCore::PodcastAudio {
 public:
-    static void getPodcastLandingData(ResultCompletion<PodcastHomeResponse> complete);
+    static void getPodcastLandingData(ResultCompletion<PodcastHomeResponse> complete,
+                                      const QObject* context = nullptr);
     // Sends only the "Client" header.
-    static void getPodcastHomeData(ResultCompletion<FeaturePodcastResponse> complete);
+    static void getPodcastHomeData(ResultCompletion<FeaturePodcastResponse> complete,
+                                   const QObject* context = nullptr);
     // `contentType` is a show's code ("JG"), in any letter case.
-    static void getPodcast(const QString& contentType, PairCompletion<PodcastAudioResponse> complete);
+    static void getPodcast(const QString& contentType, PairCompletion<PodcastAudioResponse> complete,
+                           const QObject* context = nullptr);
     static void getPodcastEpisode(const QString& episodeId, const QString& contentType,
-                                  PairCompletion<PodcastAudioResponse> complete);
+                                  PairCompletion<PodcastAudioResponse> complete,
+                                  const QObject* context = nullptr);
 };
 
 }  // namespace varnoli

@@ -12,6 +12,8 @@ namespace varnoli {
 
 namespace {
 
+constexpr QLatin1String kUnmadeAddress("The caller-tune address is not a valid URL.");
+
 QByteArray statusListBody(const QList<SongDataModel>& songs) {
     QJsonArray list;
     for (const SongDataModel& song : songs) {
@@ -34,14 +36,17 @@ QByteArray subscriptionBody(const QString& contentId, const QString& artistId, b
 
 }  // namespace
 
-void APIServiceCore::RBT::checkContentsForRBT(const QList<SongDataModel>& songs, CheckCompletion completion) {
+void APIServiceCore::RBT::checkContentsForRBT(const QList<SongDataModel>& songs, CheckCompletion completion,
+                                              const QObject* context) {
     Endpoint endpoint{
         .urlText = rbtBaseURL() + QStringLiteral("/DorvanetixRbt/DorvanetixRbtCheck"),
         .method = "POST",
         .body = statusListBody(songs),
+        .urlFailure = kUnmadeAddress,
     };
-    const bool sent =
-        send<RBTResponse>(std::move(endpoint), [completion](platform::DataResponse<RBTResponse> response) {
+    send<RBTResponse>(
+        std::move(endpoint),
+        [completion = std::move(completion)](platform::DataResponse<RBTResponse> response) {
             if (response.result) {
                 completion(std::move(response.result->data));
                 return;
@@ -51,33 +56,29 @@ void APIServiceCore::RBT::checkContentsForRBT(const QList<SongDataModel>& songs,
                     platform::strictUtf8(response.reply.body).value_or(QStringLiteral("Empty")));
             }
             completion(std::unexpected(response.result.error()));
-        });
-    if (!sent) {
-        // The album and artist pages wait for this answer before they show their songs.
-        platform::MainQueue::post([completion] {
-            completion(std::unexpected(
-                platform::HttpError{platform::HttpError::Kind::Configuration,
-                                    QStringLiteral("The caller-tune address is not a valid URL.")}));
-        });
-    }
+        },
+        context);
 }
 
 void APIServiceCore::RBT::subscribeRBT(const QString& contentId, const QString& artistId, bool isAutoRenew,
-                                       SubscribeCompletion complete) {
+                                       SubscribeCompletion complete, const QObject* context) {
     Endpoint endpoint{
         .urlText = rbtBaseURL() + QStringLiteral("/DorvanetixRbt"),
         .method = "POST",
         .body = subscriptionBody(contentId, artistId, isAutoRenew),
+        .urlFailure = kUnmadeAddress,
     };
     send<RBTSetResponse>(
-        std::move(endpoint), [complete, isAutoRenew](platform::DataResponse<RBTSetResponse> response) {
+        std::move(endpoint),
+        [complete = std::move(complete), isAutoRenew](platform::DataResponse<RBTSetResponse> response) {
             if (!response.result) {
                 complete(std::unexpected(response.result.error()));
                 return;
             }
             const RBTRemark& remark = response.result->data;
             complete(Subscription{remark.remarks == u"SUCCESS", remark.message, isAutoRenew});
-        });
+        },
+        context);
 }
 
 }  // namespace varnoli

@@ -20,11 +20,11 @@ public:
     using SubscribeCompletion = ResultCompletion<Subscription>;
 
     // Asks about every song that has an artist id, in list order.
-    static void checkContentsForRBT(const QList<SongDataModel>& songs, CheckCompletion completion);
+    static void checkContentsForRBT(const QList<SongDataModel>& songs, CheckCompletion completion,
+                                    const QObject* context = nullptr);
 
-    // Nothing is sent or called back when the caller-tune address makes no URL.
     static void subscribeRBT(const QString& contentId, const QString& artistId, bool isAutoRenew,
-                             SubscribeCompletion complete);
+                             SubscribeCompletion complete, const QObject* context = nullptr);
 };
 
 }  // namespace varnoli

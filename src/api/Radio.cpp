@@ -2,9 +2,9 @@
 
 namespace varnoli {
 
-void APIServiceCore::Radio::getRadioData(ResultCompletion<RadioResponse> complete) {
+void APIServiceCore::Radio::getRadioData(ResultCompletion<RadioResponse> complete, const QObject* context) {
     sendResult<RadioResponse>({.urlText = baseURL() + QStringLiteral("/myzr/getradiosdataall")},
-                              std::move(complete));
+                              std::move(complete), context);
 }
 
 }  // namespace varnoli

@@ -8,7 +8,7 @@ namespace varnoli {
 // The radio stations.
 class APIServiceCore::Radio {
 public:
-    static void getRadioData(ResultCompletion<RadioResponse> complete);
+    static void getRadioData(ResultCompletion<RadioResponse> complete, const QObject* context = nullptr);
 };
 
 }  // namespace varnoli

@@ -2,10 +2,11 @@
 
 namespace varnoli {
 
-void APIServiceCore::Track::getSingleTrack(const QString& id, ResultCompletion<TrackResponse> complete) {
+void APIServiceCore::Track::getSingleTrack(const QString& id, ResultCompletion<TrackResponse> complete,
+                                           const QObject* context) {
     sendResult<TrackResponse>({.urlText = baseURL() + QStringLiteral("/Track/singletrack?id=") +
                                           platform::percentEncodedQueryValue(id)},
-                              std::move(complete));
+                              std::move(complete), context);
 }
 
 }  // namespace varnoli

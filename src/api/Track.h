@@ -8,7 +8,8 @@ namespace varnoli {
 // One track by its content id.
 class APIServiceCore::Track {
 public:
-    static void getSingleTrack(const QString& id, ResultCompletion<TrackResponse> complete);
+    static void getSingleTrack(const QString& id, ResultCompletion<TrackResponse> complete,
+                               const QObject* context = nullptr);
 };
 
 }  // namespace varnoli

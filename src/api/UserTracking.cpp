@@ -42,15 +42,18 @@ using Completion = APIServiceCore::UserTracking::Completion;
 // Completes with whether the reply held a text "Status"; a failed request
 // completes with false before it is logged.
 void postForStatus(const QString& path, const QJsonObject& body, Completion completion,
-                   std::source_location location) {
-    sendForData(jsonPost(path, body), [completion, location](platform::DataResponse<QByteArray> response) {
-        if (!response.result) {
-            completion(false);
-            log(LogLevel::alert, response.result.error().description, true, location);
-            return;
-        }
-        completion(statusText(*response.result).has_value());
-    });
+                   const QObject* context, std::source_location location) {
+    sendForData(
+        jsonPost(path, body),
+        [completion = std::move(completion), location](platform::DataResponse<QByteArray> response) {
+            if (!response.result) {
+                completion(false);
+                log(LogLevel::alert, response.result.error().description, true, location);
+                return;
+            }
+            completion(statusText(*response.result).has_value());
+        },
+        context);
 }
 
 struct LogTexts {
@@ -76,7 +79,8 @@ void postAndLog(const QString& path, const QJsonObject& body, LogTexts texts, st
 void APIServiceCore::UserTracking::trackUserHistory(const QString& contentID, const QString& type,
                                                     const QString& playCount, qint64 totalPlayInSeconds,
                                                     const QString& playInDate, const QString& playOutDate,
-                                                    const QString& playlistId, Completion completion) {
+                                                    const QString& playlistId, Completion completion,
+                                                    const QObject* context) {
     const auto location = std::source_location::current();
     if (isPodcastType(type)) {
         const QJsonObject body{
@@ -89,7 +93,7 @@ void APIServiceCore::UserTracking::trackUserHistory(const QString& contentID, co
             {QStringLiteral("PlayOut"), playOutDate},
         };
         postForStatus(QStringLiteral("/ClientPodcast/PodcastUserHistoryV3"), body, std::move(completion),
-                      location);
+                      context, location);
         return;
     }
     const QJsonObject body{
@@ -101,7 +105,8 @@ void APIServiceCore::UserTracking::trackUserHistory(const QString& contentID, co
         {QStringLiteral("PlayOut"), playOutDate},
         {QStringLiteral("UserPlayListId"), playlistId},
     };
-    postForStatus(QStringLiteral("/ClientActivity/UserHistory"), body, std::move(completion), location);
+    postForStatus(QStringLiteral("/ClientActivity/UserHistory"), body, std::move(completion), context,
+                  location);
 }
 
 void APIServiceCore::UserTracking::livePodcastTracking(const QString& type, const QString& contentID,
@@ -125,14 +130,14 @@ void APIServiceCore::UserTracking::patchTrack(const QString& patchCode) {
                std::source_location::current());
 }
 
-void APIServiceCore::UserTracking::sessionTrackingEnd(Completion completion) {
+void APIServiceCore::UserTracking::sessionTrackingEnd(Completion completion, const QObject* context) {
     const std::optional<QString> sessionStart = AppData::shared().sessionStart();
     const QJsonObject body{
         {QStringLiteral("sessionStart"),
          sessionStart ? QJsonValue(*sessionStart) : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("sessionEnd"), currentDateString()},
     };
-    postForStatus(QStringLiteral("/ClientActivity/UserSession"), body, std::move(completion),
+    postForStatus(QStringLiteral("/ClientActivity/UserSession"), body, std::move(completion), context,
                   std::source_location::current());
 }
 

@@ -15,15 +15,15 @@ public:
     // history, everything else to the user history.
     static void trackUserHistory(const QString& contentID, const QString& type, const QString& playCount,
                                  qint64 totalPlayInSeconds, const QString& playInDate,
-                                 const QString& playOutDate, const QString& playlistId,
-                                 Completion completion);
+                                 const QString& playOutDate, const QString& playlistId, Completion completion,
+                                 const QObject* context = nullptr);
 
     static void livePodcastTracking(const QString& type, const QString& contentID,
                                     const QString& contentType);
     static void patchTrack(const QString& patchCode);
 
     // Sends the stored session start (null when none) and now.
-    static void sessionTrackingEnd(Completion completion);
+    static void sessionTrackingEnd(Completion completion, const QObject* context = nullptr);
 
     // Its reply is not looked at.
     static void playStatusTracking();

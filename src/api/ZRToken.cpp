@@ -22,11 +22,11 @@ QByteArray tokenRequestBody(const QString& number) {
 
 }  // namespace
 
-void APIServiceCore::ZRToken::getZRToken(const QString& number, Completion complete) {
+void APIServiceCore::ZRToken::getZRToken(const QString& number, Completion complete, const QObject* context) {
     const platform::ServiceConfig config = platform::ServiceConfig::current();
     if (config.operatorClientId.isEmpty() || config.operatorClientKey.isEmpty()) {
         log(LogLevel::alert, QStringLiteral("Operator-token credentials are not configured"));
-        platform::MainQueue::post([complete] {
+        platform::RequestContext(context).post([complete = std::move(complete)] {
             complete(std::unexpected(
                 platform::HttpError(platform::HttpError::Kind::Configuration,
                                     QStringLiteral("The operator-token credentials are not configured."))));
@@ -41,9 +41,11 @@ void APIServiceCore::ZRToken::getZRToken(const QString& number, Completion compl
                     {"ClientKey", config.operatorClientKey.toUtf8()},
                     {"RequestType", "TokenRetrieval"}},
         .body = tokenRequestBody(number),
+        .urlFailure = QStringLiteral("URL not valid"),
     };
-    const bool sent = send<ZRTokenResponse>(
-        std::move(endpoint), [complete](platform::DataResponse<ZRTokenResponse> response) {
+    send<ZRTokenResponse>(
+        std::move(endpoint),
+        [complete = std::move(complete)](platform::DataResponse<ZRTokenResponse> response) {
             if (!response.result) {
                 complete(std::unexpected(response.result.error()));
                 return;
@@ -59,10 +61,8 @@ void APIServiceCore::ZRToken::getZRToken(const QString& number, Completion compl
             complete(std::unexpected(platform::HttpError(
                 platform::HttpError::Kind::Decoding,
                 reason.isEmpty() ? QStringLiteral("The token reply carried no token.") : reason)));
-        });
-    if (!sent) {
-        log(LogLevel::alert, QStringLiteral("URL not valid"));
-    }
+        },
+        context);
 }
 
 }  // namespace varnoli

@@ -10,7 +10,7 @@ class APIServiceCore::ZRToken {
 public:
     using Completion = std::function<void(std::expected<QString, platform::HttpError> token)>;
 
-    static void getZRToken(const QString& number, Completion complete);
+    static void getZRToken(const QString& number, Completion complete, const QObject* context = nullptr);
 };
 
 }  // namespace varnoli

@@ -168,9 +168,6 @@ void ImageLoader::fetchFromNetwork(const QString& key, const QUrl& url) {
     HttpClient::shared().send(
         std::move(request),
         [self, key, path, folder](HttpReply reply, std::optional<HttpError> transportError) {
-            if (self == nullptr) {
-                return;
-            }
             if (transportError) {
                 self->finished(key, std::unexpected(transportError->description));
                 return;
@@ -196,7 +193,8 @@ void ImageLoader::fetchFromNetwork(const QString& key, const QUrl& url) {
                     }
                 });
             });
-        });
+        },
+        this);
 }
 
 void ImageLoader::finished(const QString& key, const Result& result) {

@@ -180,7 +180,7 @@ TEST_F(OperatorTokenTest, FailuresReachTheCaller) {
          "The token reply carried no token."},
         {"expire as text", stub::Reply::json(200, R"({"data":{"accessToken":"a","expire":"60"}})"),
          platform::HttpError::Kind::Decoding, nullptr},
-        {"not JSON", stub::Reply::json(502, "Bad gateway"), platform::HttpError::Kind::Decoding, nullptr},
+        {"not JSON", stub::Reply::json(502, "Bad gateway"), platform::HttpError::Kind::HttpStatus, nullptr},
     };
     for (const Case& c : cases) {
         provider.script("POST", "/api/v5/myzr/gettoken", c.reply, 1);

@@ -87,7 +87,7 @@ TEST_F(AlbumTrackPatchRadioTest, AnErrorStatusWhoseBodyDecodesIsAReply) {
     EXPECT_TRUE(album->data.isEmpty());
 }
 
-TEST_F(AlbumTrackPatchRadioTest, AnUnmakeableUrlSendsNothingAndNeverCompletes) {
+TEST_F(AlbumTrackPatchRadioTest, AnUnmakeableUrlSendsNothingAndFailsOnce) {
     breakApiBaseUrl();
     expectEachHandlesUnmakeableUrl(allCalls());
 }

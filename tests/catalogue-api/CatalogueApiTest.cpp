@@ -83,13 +83,11 @@ void CatalogueApiTest::expectEachHandlesUnmakeableUrl(const std::vector<Call>& c
     for (const Call& call : calls) {
         auto outcome = std::make_shared<Outcome>();
         call.start(outcome);
-        if (call.urlFailure) {
-            EXPECT_EQ(outcome->calls, 1) << call.name;
-            EXPECT_FALSE(outcome->reply) << call.name;
-            EXPECT_EQ(outcome->error, call.urlFailure) << call.name;
-        }
+        EXPECT_EQ(outcome->calls, 0) << call.name << ": answered before returning";
         pumpEvents();
-        EXPECT_EQ(outcome->calls, call.urlFailure ? 1 : 0) << call.name;
+        EXPECT_EQ(outcome->calls, 1) << call.name;
+        EXPECT_FALSE(outcome->reply) << call.name;
+        EXPECT_EQ(outcome->error, call.urlFailure) << call.name;
     }
     EXPECT_TRUE(provider.requests().empty());
 }

@@ -74,9 +74,8 @@ struct Call {
     std::string target = {};  // raw request target, query included
     std::string body = {};
     Headers headers = Headers::Default;
-    // What the call answers at once when its URL text makes no URL; nothing
-    // when it stays silent.
-    std::optional<QString> urlFailure = std::nullopt;
+    // The error text the call answers with when its URL text makes no URL.
+    QString urlFailure = APIServiceCore::unmadeUrlDescription();
 
     std::string path() const { return target.substr(0, target.find('?')); }
 };
@@ -102,8 +101,8 @@ protected:
     // A body that is not the reply (status 200) reaches each caller as an error.
     void expectEachReportsUndecodableBody(const std::vector<Call>& calls, const std::string& body);
 
-    // Once the URL text makes no URL: nothing is sent, and each call either
-    // answers at once (before returning) with its own text or never answers.
+    // Once the URL text makes no URL: nothing is sent, and each call fails
+    // once with its own text, on a later turn of the event loop.
     void expectEachHandlesUnmakeableUrl(const std::vector<Call>& calls);
 
     // The content provider's base URL makes no URL from now on.

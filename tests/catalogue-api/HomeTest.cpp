@@ -78,7 +78,7 @@ TEST_F(HomeTest, OnlyADecodedLatestTrackReplyIsKeptInTheUrlCache) {
             .has_value());
 }
 
-TEST_F(HomeTest, AnUnmakeableUrlSendsNothingAndNeverCompletes) {
+TEST_F(HomeTest, AnUnmakeableUrlSendsNothingAndFailsOnce) {
     breakApiBaseUrl();
     expectEachHandlesUnmakeableUrl(allCalls());
 }

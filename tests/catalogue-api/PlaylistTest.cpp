@@ -134,8 +134,9 @@ TEST_F(PlaylistTest, AChangeHandsOnTheRepliesStatusOrElseItsMessage) {
         {409, R"({"Message":"Name taken"})", 1, std::nullopt, QStringLiteral("Name taken")},
         // Qt files a 400 under protocol errors; it is still a reply.
         {400, R"({"Message":"Bad name"})", 1, std::nullopt, QStringLiteral("Bad name")},
-        // Neither: the caller hears nothing.
-        {200, "{}", 0, std::nullopt, std::nullopt},
+        // Neither still ends the wait.
+        {200, "{}", 1, std::nullopt,
+         QStringLiteral("The playlist reply carried neither a status nor a message.")},
     };
     for (const auto& c : cases) {
         provider.script("POST", "/api/v5/Playlist/PostUserplayList", stub::Reply::json(c.status, c.body), 1);

@@ -14,13 +14,21 @@ protected:
     static Call trending(ContentType type, std::string raw) {
         return {"top trending " + raw,
                 [type](auto outcome) { APIServiceCore::Search::getTopTrending(type, recordInto(outcome)); },
-                "GET", "/api/v5/Track/TopTrending?type=" + raw};
+                "GET",
+                "/api/v5/Track/TopTrending?type=" + raw,
+                {},
+                test::Headers::Default,
+                QStringLiteral("Url load failed")};
     }
 
     static Call search(const QString& keyword, std::string sent) {
         return {"search for \"" + keyword.toStdString() + "\"",
                 [keyword](auto outcome) { APIServiceCore::Search::getSearch(keyword, recordInto(outcome)); },
-                "GET", "/api/v5/Search/SearchByKeyword?keyword=" + sent};
+                "GET",
+                "/api/v5/Search/SearchByKeyword?keyword=" + sent,
+                {},
+                test::Headers::Default,
+                QStringLiteral("Url make failed ")};
     }
 
     static std::vector<Call> allCalls() {
@@ -51,7 +59,7 @@ TEST_F(SearchTest, AKeywordWithAnAmpersandReachesTheServiceWhole) {
     EXPECT_EQ(reply->data->artist->data->front().title, QStringLiteral("Tanvir & The Tides"));
 }
 
-TEST_F(SearchTest, AnUnmakeableUrlSendsNothingNeverCompletesAndLogsWhy) {
+TEST_F(SearchTest, AnUnmakeableUrlSendsNothingFailsOnceAndLogsWhy) {
     breakApiBaseUrl();
     test::LogCapture capture;
     expectEachHandlesUnmakeableUrl({trending(ContentType::s, "S"), search(QStringLiteral("rain"), "rain")});

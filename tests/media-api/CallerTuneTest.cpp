@@ -260,14 +260,12 @@ TEST_F(CallerTuneTest, SubscriptionOutcomes) {
     ASSERT_FALSE(undecodable.has_value());
     EXPECT_EQ(undecodable.error().kind, platform::HttpError::Kind::Decoding);
 
-    // No caller-tune address: nothing is sent and nobody is called.
+    // No caller-tune address: nothing is sent and the caller hears why.
     qputenv("VARNOLI_RBT_BASE_URL", "not a url");
     provider.clearRequests();
-    bool called = false;
-    APIServiceCore::RBT::subscribeRBT(QStringLiteral("71001"), QStringLiteral("3101"), true,
-                                      [&](auto) { called = true; });
-    test::pumpEvents();
-    EXPECT_FALSE(called);
+    const auto unsent = subscribe();
+    ASSERT_FALSE(unsent.has_value());
+    EXPECT_EQ(unsent.error().kind, platform::HttpError::Kind::Configuration);
     EXPECT_TRUE(provider.requests().empty());
 }
 

@@ -108,7 +108,7 @@ TEST_F(StreamingPathTest, EachStatusGivesItsOwnOutcome) {
          stub::Reply::json(402, "no json"),
          {std::nullopt, localized(PlayerMessageKey::needsPro)}},
         {"409 with a message", stub::Reply::json(409, R"({"Message":"Blocked"})"), {std::nullopt, "Blocked"}},
-        {"409 without a message", stub::Reply::json(409, "{}"), {std::nullopt, std::nullopt}},
+        {"409 without a message", stub::Reply::json(409, "{}"), {std::nullopt, unable}},
         {"500 with a path", stub::Reply::json(500, R"({"Data":"http://h/a.mp3"})"), {std::nullopt, unable}},
         {"204", stub::Reply::json(204, ""), {std::nullopt, unable}},
     };

@@ -236,12 +236,13 @@ TEST_F(UserTrackingTest, LiveAndPatchReportsOnlyLogTheirOutcome) {
 
 TEST_F(UserTrackingTest, NothingIsSentWhenTheAddressMakesNoUrl) {
     qputenv("VARNOLI_API_BASE_URL", "not a url");
-    bool called = false;
-    history(QStringLiteral("S"), [&](bool) { called = true; });
-    Tracking::sessionTrackingEnd([&](bool) { called = true; });
+    test::CallRecorder<bool> historyRecorder;
+    test::CallRecorder<bool> sessionRecorder;
+    history(QStringLiteral("S"), historyRecorder.callback());
+    Tracking::sessionTrackingEnd(sessionRecorder.callback());
     Tracking::patchTrack(QStringLiteral("HP-7"));
-    test::pumpEvents();
-    EXPECT_FALSE(called);
+    EXPECT_EQ(historyRecorder.only(), std::tuple(false));
+    EXPECT_EQ(sessionRecorder.only(), std::tuple(false));
     EXPECT_TRUE(provider.requests().empty());
 }
 

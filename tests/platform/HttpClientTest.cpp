@@ -5,6 +5,9 @@
 
 #include <QThread>
 
+#include <atomic>
+#include <memory>
+
 namespace varnoli::platform {
 namespace {
 
@@ -55,15 +58,33 @@ TEST_F(HttpClientTest, SendsMethodHeadersAndBodyAsGiven) {
     EXPECT_EQ(sent.body, R"({"k":"v"})");
 }
 
-TEST_F(HttpClientTest, UndecodableBodiesAreDecodingFailuresWithTheRawReply) {
-    for (const char* body : {"", "<html>oops</html>", R"({"text":5})"}) {
-        provider.script("GET", "/greet", stub::Reply::json(500, body), 1);
+TEST_F(HttpClientTest, UndecodableBodiesFailByTheirStatusWithTheRawReply) {
+    struct Case {
+        int status;
+        const char* body;
+        HttpError::Kind kind;
+    };
+    const Case cases[] = {
+        {500, "", HttpError::Kind::HttpStatus},
+        {500, "<html>oops</html>", HttpError::Kind::HttpStatus},
+        {401, R"({"text":5})", HttpError::Kind::HttpStatus},
+        {404, "{}", HttpError::Kind::HttpStatus},
+        {200, "", HttpError::Kind::Decoding},
+        {200, "<html>oops</html>", HttpError::Kind::Decoding},
+        {201, R"({"text":5})", HttpError::Kind::Decoding},
+    };
+    for (const Case& c : cases) {
+        provider.script("GET", "/greet", stub::Reply::json(c.status, c.body), 1);
         const auto outcome = fetch(request("/greet"));
-        ASSERT_TRUE(outcome) << body;
-        EXPECT_EQ(outcome->reply.status, 500) << body;
-        EXPECT_EQ(outcome->reply.body, QByteArray(body));
-        ASSERT_FALSE(outcome->result.has_value()) << body;
-        EXPECT_EQ(outcome->result.error().kind, HttpError::Kind::Decoding) << body;
+        ASSERT_TRUE(outcome) << c.body;
+        EXPECT_EQ(outcome->reply.status, c.status) << c.body;
+        EXPECT_EQ(outcome->reply.body, QByteArray(c.body));
+        ASSERT_FALSE(outcome->result.has_value()) << c.body;
+        const HttpError& error = outcome->result.error();
+        EXPECT_EQ(error.kind, c.kind) << c.status << " " << c.body;
+        EXPECT_EQ(error.status, c.kind == HttpError::Kind::HttpStatus ? c.status : 0) << c.body;
+        // Whatever the kind, the text is the decoder's.
+        EXPECT_EQ(error.description, json::decode<Greeting>(c.body).error().description()) << c.body;
     }
 }
 
@@ -97,6 +118,48 @@ TEST_F(HttpClientTest, TimeoutIsConfigurable) {
     ASSERT_TRUE(outcome);
     ASSERT_FALSE(outcome->result.has_value());
     EXPECT_EQ(outcome->result.error().description, "The request timed out.");
+}
+
+// Counts the copies of itself destroyed away from the GUI thread; a moved-from
+// witness counts nothing.
+class ThreadWitness {
+public:
+    explicit ThreadWitness(std::shared_ptr<std::atomic<int>> offGuiThread)
+        : offGuiThread_(std::move(offGuiThread)) {}
+    ThreadWitness(const ThreadWitness&) = default;
+    ThreadWitness(ThreadWitness&& other) noexcept : offGuiThread_(std::move(other.offGuiThread_)) {}
+    ~ThreadWitness() {
+        if (offGuiThread_ && !MainQueue::isCurrent()) {
+            ++*offGuiThread_;
+        }
+    }
+
+private:
+    std::shared_ptr<std::atomic<int>> offGuiThread_;
+};
+
+TEST_F(HttpClientTest, ACompletionsCapturesAreDestroyedOnTheGuiThread) {
+    provider.script("GET", "/greet", stub::Reply::json(200, R"({"text":"hi"})"));
+    for (const bool fromWorker : {false, true}) {
+        auto offGuiThread = std::make_shared<std::atomic<int>>(0);
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        const auto sendRequest = [&] {
+            HttpClient::shared().sendDecoding<Greeting>(
+                request("/greet"),
+                [witness = ThreadWitness(offGuiThread), done](DataResponse<Greeting>) { *done = true; });
+        };
+        if (fromWorker) {
+            std::unique_ptr<QThread> worker(QThread::create(sendRequest));
+            worker->start();
+            worker->wait();
+        } else {
+            sendRequest();
+        }
+        ASSERT_TRUE(test::waitUntil([&] { return done->load(); }));
+        test::pumpEvents();  // the decoding task and the reply go away meanwhile
+        EXPECT_EQ(offGuiThread->load(), 0)
+            << (fromWorker ? "sent from a worker" : "sent from the GUI thread");
+    }
 }
 
 TEST_F(HttpClientTest, RequestsFromAWorkerThreadCompleteOnTheGuiThread) {

@@ -38,17 +38,21 @@ QNetworkAccessManager& HttpClient::manager() {
     return *manager_;
 }
 
-void HttpClient::send(HttpRequest request, RawCompletion completion) {
+void HttpClient::send(HttpRequest request, RawCompletion completion, const QObject* context) {
+    const RequestContext guarded(context);
+    completion = guarded.guard(std::move(completion));
     if (MainQueue::isCurrent()) {
-        start(std::move(request), std::move(completion));
+        start(std::move(request), std::move(completion), guarded);
         return;
     }
-    MainQueue::post([this, request = std::move(request), completion = std::move(completion)]() mutable {
-        start(std::move(request), std::move(completion));
-    });
+    MainQueue::post([this, request = std::move(request), completion = std::move(completion),
+                     guarded]() mutable { start(std::move(request), std::move(completion), guarded); });
 }
 
-void HttpClient::start(HttpRequest request, RawCompletion completion) {
+void HttpClient::start(HttpRequest request, RawCompletion completion, const RequestContext& context) {
+    if (context.isGone()) {
+        return;  // gone before the request could start: nobody to send it for
+    }
     QNetworkRequest networkRequest(request.url);
     networkRequest.setTransferTimeout(static_cast<int>(timeout_.count()));
     for (const auto& [name, value] : request.headers) {
@@ -57,6 +61,11 @@ void HttpClient::start(HttpRequest request, RawCompletion completion) {
     QNetworkReply* reply = request.body.isEmpty() && request.method == "GET"
                                ? manager().get(networkRequest)
                                : manager().sendCustomRequest(networkRequest, request.method, request.body);
+    if (const QObject* object = context.object()) {
+        // Nobody waits for the answer any more. Queued, because a widget says
+        // it is destroyed before pointers to it read as null.
+        QObject::connect(object, &QObject::destroyed, reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    }
 
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, completion = std::move(completion)] {
         reply->deleteLater();
@@ -70,7 +79,8 @@ void HttpClient::start(HttpRequest request, RawCompletion completion) {
             completion(std::move(result), std::nullopt);
             return;
         }
-        // Transfer timeouts surface as a cancellation; nothing else cancels our requests.
+        // Transfer timeouts surface as a cancellation. The only other one, for a
+        // context that is gone, never reaches the completion.
         const QString description = error == QNetworkReply::OperationCanceledError
                                         ? QStringLiteral("The request timed out.")
                                         : reply->errorString();

@@ -2,10 +2,10 @@
 
 #include "platform/MainQueue.h"
 #include "platform/http/HttpTypes.h"
+#include "platform/http/RequestContext.h"
 #include "platform/json/Codec.h"
 
 #include <QPointer>
-#include <QRunnable>
 #include <QThreadPool>
 
 #include <chrono>
@@ -32,30 +32,36 @@ public:
     std::chrono::milliseconds timeout() const { return timeout_; }
     void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
 
-    // Sends the request as given. May be called from any thread.
-    void send(HttpRequest request, RawCompletion completion);
+    // Sends the request as given. May be called from any thread. Once
+    // `context` is destroyed the completion never runs and the transfer is
+    // abandoned.
+    void send(HttpRequest request, RawCompletion completion, const QObject* context = nullptr);
 
-    // Sends the request and decodes the body, whatever the status, into T.
+    // Sends the request and decodes the body, whatever the status, into T. A
+    // body that does not decode is an HttpStatus error when the status is
+    // outside 2xx, and a Decoding error otherwise.
     template <class T>
-    void sendDecoding(HttpRequest request, std::function<void(DataResponse<T>)> completion) {
-        send(std::move(request), [completion = std::move(completion)](
-                                     HttpReply reply, std::optional<HttpError> transportError) {
+    void sendDecoding(HttpRequest request, std::function<void(DataResponse<T>)> completion,
+                      const QObject* context = nullptr) {
+        // The completion is only ever moved, so its captures die on the GUI
+        // thread that ran it, never on the decoding thread. It is guarded here
+        // too: the context may go while the body is decoded.
+        auto decodeOffThread = [completion = RequestContext(context).guard(std::move(completion))](
+                                   HttpReply reply, std::optional<HttpError> transportError) mutable {
             if (transportError) {
                 completion(DataResponse<T>{std::move(reply), std::unexpected(std::move(*transportError))});
                 return;
             }
-            QThreadPool::globalInstance()->start([completion, reply = std::move(reply)]() mutable {
-                auto decoded = json::decode<T>(reply.body);
-                DataResponse<T> response{
-                    std::move(reply), decoded ? std::expected<T, HttpError>(std::move(*decoded))
-                                              : std::expected<T, HttpError>(
-                                                    std::unexpect, HttpError{HttpError::Kind::Decoding,
-                                                                             decoded.error().description()})};
-                MainQueue::post([completion, response = std::move(response)]() mutable {
-                    completion(std::move(response));
+            QThreadPool::globalInstance()->start(
+                [completion = std::move(completion), reply = std::move(reply)]() mutable {
+                    DataResponse<T> response = decoded<T>(std::move(reply));
+                    MainQueue::post(
+                        [completion = std::move(completion), response = std::move(response)]() mutable {
+                            completion(std::move(response));
+                        });
                 });
-            });
-        });
+        };
+        send(std::move(request), std::move(decodeOffThread), context);
     }
 
     // The shared manager itself, for transfers that stream their body to a
@@ -64,7 +70,20 @@ public:
 
 private:
     HttpClient() = default;
-    void start(HttpRequest request, RawCompletion completion);
+    void start(HttpRequest request, RawCompletion completion, const RequestContext& context);
+
+    // The reply with its body decoded into T, or the error saying why not.
+    template <class T>
+    static DataResponse<T> decoded(HttpReply reply) {
+        auto value = json::decode<T>(reply.body);
+        if (!value) {
+            const int status = reply.status;
+            return {std::move(reply),
+                    std::unexpected(HttpError::unreadableBody(status, value.error().description()))};
+        }
+        return {std::move(reply), std::move(*value)};
+    }
+
     QNetworkAccessManager& manager();
 
     std::unique_ptr<QNetworkAccessManager> manager_;

@@ -27,10 +27,23 @@ struct HttpReply {
 };
 
 struct HttpError {
-    // Configuration: the request could not be made from the library's settings.
-    enum class Kind { Transport, Decoding, Configuration };
+    enum class Kind {
+        Transport,      // no reply came back: refused, dropped, timed out
+        HttpStatus,     // a reply outside 2xx whose body was not the one asked for
+        Decoding,       // a reply whose body was not the one asked for
+        Configuration,  // the request could not be made from the library's settings
+    };
     Kind kind = Kind::Transport;
     QString description;
+    int status = 0;  // the reply's status code for HttpStatus, otherwise 0
+
+    // The error for a reply whose body could not be read as asked: a status
+    // outside 2xx says more to the caller than the body does.
+    static HttpError unreadableBody(int status, QString description) {
+        const bool isStatusError = status != 0 && (status < 200 || status >= 300);
+        return isStatusError ? HttpError{Kind::HttpStatus, std::move(description), status}
+                             : HttpError{Kind::Decoding, std::move(description)};
+    }
 };
 
 // The outcome of a request whose body is decoded into T: the decoded value or
