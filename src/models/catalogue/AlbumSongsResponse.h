@@ -1,12 +1,9 @@
 #pragma once
 
 #include "models/AlbumDataModel.h"
-<<<<<<< HEAD
 #include "models/ContentProtocol.h"
-=======
 #include "models/ReplyEnvelopeKeys.h"
 #include "models/catalogue/TrackItemKeys.h"
->>>>>>> models
 #include "platform/json/Codec.h"
 
 #include <QList>

@@ -1,11 +1,7 @@
 #pragma once
 
-<<<<<<< HEAD
 #include "models/ContentProtocol.h"
-=======
-#include "core/ContentProtocol.h"
 #include "models/catalogue/TrackItemKeys.h"
->>>>>>> models
 #include "platform/json/Codec.h"
 
 #include <QList>

@@ -1,12 +1,8 @@
 #pragma once
 
-<<<<<<< HEAD
 #include "models/ContentProtocol.h"
-=======
-#include "core/ContentProtocol.h"
 #include "models/ReplyEnvelopeKeys.h"
 #include "models/catalogue/TrackItemKeys.h"
->>>>>>> models
 #include "platform/json/Codec.h"
 
 #include <QList>
