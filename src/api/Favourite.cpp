@@ -9,20 +9,26 @@
 
 namespace varnoli {
 
-bool APIServiceCore::Favourite::fetchFavouriteBy(ContentType contentType, FetchCompletion complete,
+void APIServiceCore::Favourite::fetchFavouriteBy(ContentType contentType, FetchCompletion complete,
                                                  const QObject* context) {
     const QString urlText =
         baseURL() + QStringLiteral("/Favourite/GetFavourite?type=") + contentType.rawValue();
+    std::optional<QString> refusal;
     if (!platform::makeUrl(urlText)) {
-        log(LogLevel::alert, QStringLiteral("URL make failed"));
-        return false;
+        refusal = QStringLiteral("URL make failed");
+    } else if (!AppData::shared().loginToken()) {
+        refusal = QStringLiteral("User not log in");
     }
-    if (!AppData::shared().loginToken()) {
-        log(LogLevel::alert, QStringLiteral("User not log in"));
-        return false;
+    if (refusal) {
+        log(LogLevel::alert, *refusal);
+        failLater<FavouriteFetchResponse>(
+            [complete = std::move(complete)](platform::DataResponse<FavouriteFetchResponse> response) {
+                complete(std::move(response.result));
+            },
+            {platform::HttpError::Kind::Configuration, *refusal}, context);
+        return;
     }
     sendResult<FavouriteFetchResponse>({.urlText = urlText}, std::move(complete), context);
-    return true;
 }
 
 void APIServiceCore::Favourite::addOrDeleteFavorite(const QString& contentId, const QString& contentType,

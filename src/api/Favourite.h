@@ -12,10 +12,10 @@ public:
     using FetchCompletion = ResultCompletion<FavouriteFetchResponse>;
 
     // GETs the favourites of one content type. `complete` runs once, on the
-    // GUI thread, for every request sent, unless `context` is destroyed first.
-    // Nothing is sent, `complete` never runs and false is returned when no URL
-    // can be made or nobody has signed in (both logged).
-    static bool fetchFavouriteBy(ContentType contentType, FetchCompletion complete,
+    // GUI thread, unless `context` is destroyed first. When no URL can be
+    // made or nobody has signed in, nothing is sent and `complete` gets a
+    // configuration error (also logged at once).
+    static void fetchFavouriteBy(ContentType contentType, FetchCompletion complete,
                                  const QObject* context = nullptr);
 
     // Adds (`add` "POST") or removes (`add` "DELETE") one favourite on the

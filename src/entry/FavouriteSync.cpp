@@ -40,9 +40,15 @@ void fetchStep(std::size_t index, const std::shared_ptr<SyncRun>& run) {
         finish(*run);
         return;
     }
-    const bool sent = APIServiceCore::Favourite::fetchFavouriteBy(
+    APIServiceCore::Favourite::fetchFavouriteBy(
         ContentType(kSteps[index].contentType),
         [index, run](std::expected<FavouriteFetchResponse, platform::HttpError> result) {
+            if (!result && result.error().kind == platform::HttpError::Kind::Configuration) {
+                // Neither this step nor any later one can be sent; keep what came.
+                run->everyFetchSucceeded = false;
+                finish(*run);
+                return;
+            }
             if (result) {
                 for (const FavouriteResponseModel& item : result->data) {
                     run->items.append(item.toSongDataModel());
@@ -54,11 +60,6 @@ void fetchStep(std::size_t index, const std::shared_ptr<SyncRun>& run) {
             log(LogLevel::info, QString::fromLatin1(kSteps[index].handledText));
             fetchStep(index + 1, run);
         });
-    if (!sent) {
-        // Neither this step nor any later one can be sent; keep what came.
-        run->everyFetchSucceeded = false;
-        finish(*run);
-    }
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ protected:
 
     std::optional<FetchResult> fetch(ContentType contentType) {
         std::optional<FetchResult> outcome;
-        EXPECT_TRUE(APIServiceCore::Favourite::fetchFavouriteBy(
-            contentType, [&](FetchResult result) { outcome = result; }));
+        APIServiceCore::Favourite::fetchFavouriteBy(contentType,
+                                                    [&](FetchResult result) { outcome = result; });
         EXPECT_TRUE(test::waitUntil([&] { return outcome.has_value(); }));
         return outcome;
     }
@@ -79,21 +79,27 @@ TEST_F(FavouriteRequestsTest, FetchIsJudgedByItsBodyNotItsStatus) {
 }
 
 TEST_F(FavouriteRequestsTest, FetchSendsNothingWithoutASignInOrAURL) {
-    bool completed = false;
-    const auto complete = [&](FetchResult) { completed = true; };
+    QList<FetchResult> outcomes;
+    const auto complete = [&](FetchResult result) { outcomes << result; };
     test::clearHostSettings();
-    EXPECT_FALSE(APIServiceCore::Favourite::fetchFavouriteBy(ContentType::s, complete));
+    APIServiceCore::Favourite::fetchFavouriteBy(ContentType::s, complete);
     EXPECT_TRUE(test::logged(logs, LogLevel::alert, "User not log in"));
 
     AppData::shared().setLoginToken("session-token");
     qputenv("VARNOLI_API_BASE_URL", "not a url");
-    EXPECT_FALSE(APIServiceCore::Favourite::fetchFavouriteBy(ContentType::s, complete));
+    APIServiceCore::Favourite::fetchFavouriteBy(ContentType::s, complete);
     EXPECT_TRUE(test::logged(logs, LogLevel::alert, "URL make failed"));
     APIServiceCore::Favourite::addOrDeleteFavorite("1", "S", "POST");
     EXPECT_TRUE(test::logged(logs, LogLevel::alert, "Url make failed"));
 
     test::pumpEvents();
-    EXPECT_FALSE(completed);
+    ASSERT_EQ(outcomes.size(), 2) << "each refused fetch completes once";
+    for (const auto& [outcome, text] :
+         {std::pair(outcomes[0], "User not log in"), std::pair(outcomes[1], "URL make failed")}) {
+        ASSERT_FALSE(outcome.has_value());
+        EXPECT_EQ(outcome.error().kind, platform::HttpError::Kind::Configuration);
+        EXPECT_EQ(outcome.error().description, text);
+    }
     EXPECT_TRUE(provider.requests().empty());
 }
 
