@@ -2,6 +2,8 @@
 
 #include "core/AppData.h"
 
+#include "WaitUntilSettled.h"
+
 namespace varnoli::test {
 
 namespace {
@@ -88,7 +90,7 @@ void CatalogueApiTest::expectEachHandlesUnmakeableUrl(const std::vector<Call>& c
             EXPECT_FALSE(outcome->reply) << call.name;
             EXPECT_EQ(outcome->error, call.urlFailure) << call.name;
         }
-        pumpEvents();
+        EXPECT_TRUE(waitUntilSettled()) << call.name;
         EXPECT_EQ(outcome->calls, call.urlFailure ? 1 : 0) << call.name;
     }
     EXPECT_TRUE(provider.requests().empty());

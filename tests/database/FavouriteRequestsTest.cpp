@@ -7,6 +7,7 @@
 #include "ProviderTest.h"
 #include "StoreTestSupport.h"
 #include "WaitUntil.h"
+#include "WaitUntilSettled.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -92,7 +93,7 @@ TEST_F(FavouriteRequestsTest, FetchSendsNothingWithoutASignInOrAURL) {
     APIServiceCore::Favourite::addOrDeleteFavorite("1", "S", "POST");
     EXPECT_TRUE(test::logged(logs, LogLevel::alert, "Url make failed"));
 
-    test::pumpEvents();
+    ASSERT_TRUE(test::waitUntilSettled());
     EXPECT_FALSE(completed);
     EXPECT_TRUE(provider.requests().empty());
 }

@@ -7,6 +7,7 @@
 #include "Fixtures.h"
 #include "LogCapture.h"
 #include "ProviderTest.h"
+#include "WaitUntilSettled.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -266,7 +267,7 @@ TEST_F(CallerTuneTest, SubscriptionOutcomes) {
     bool called = false;
     APIServiceCore::RBT::subscribeRBT(QStringLiteral("71001"), QStringLiteral("3101"), true,
                                       [&](auto) { called = true; });
-    test::pumpEvents();
+    ASSERT_TRUE(test::waitUntilSettled());
     EXPECT_FALSE(called);
     EXPECT_TRUE(provider.requests().empty());
 }

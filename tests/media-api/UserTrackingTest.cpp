@@ -5,6 +5,7 @@
 #include "CallRecorder.h"
 #include "LogCapture.h"
 #include "ProviderTest.h"
+#include "WaitUntilSettled.h"
 
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -240,7 +241,7 @@ TEST_F(UserTrackingTest, NothingIsSentWhenTheAddressMakesNoUrl) {
     history(QStringLiteral("S"), [&](bool) { called = true; });
     Tracking::sessionTrackingEnd([&](bool) { called = true; });
     Tracking::patchTrack(QStringLiteral("HP-7"));
-    test::pumpEvents();
+    ASSERT_TRUE(test::waitUntilSettled());
     EXPECT_FALSE(called);
     EXPECT_TRUE(provider.requests().empty());
 }
