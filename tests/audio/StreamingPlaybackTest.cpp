@@ -87,10 +87,12 @@ TEST_F(StreamingPlaybackTest, ReportsBufferingWhenTheStreamStallsAndRecovers) {
     stalling.body = toneWav(4).toStdString();
     stalling.contentType = "audio/wav";
     stalling.fault = stub::Reply::Fault::StallMidBody;
-    stalling.stall = 5s;  // well beyond the two seconds the first half plays
     provider.script("GET", "/media/audio.wav", stalling);
 
     engine->play({item("s1", "music/s1.mp3")}, 0);
+    ASSERT_TRUE(waitUntil([&] { return delegate.calls.contains("state playing>buffering"); }, playbackBound))
+        << delegate.calls.join(u'\n').toStdString();
+    stalling.midBody.release();
     ASSERT_TRUE(waitUntil([&] { return delegate.calls.contains("state playing>stopped"); }, playbackBound))
         << delegate.calls.join(u'\n').toStdString();
 

@@ -2,6 +2,8 @@
 
 #include "core/AppData.h"
 
+#include "WaitUntilSettled.h"
+
 namespace varnoli::test {
 
 namespace {
@@ -84,7 +86,7 @@ void CatalogueApiTest::expectEachHandlesUnmakeableUrl(const std::vector<Call>& c
         auto outcome = std::make_shared<Outcome>();
         call.start(outcome);
         EXPECT_EQ(outcome->calls, 0) << call.name << ": answered before returning";
-        pumpEvents();
+        EXPECT_TRUE(waitUntilSettled()) << call.name;
         EXPECT_EQ(outcome->calls, 1) << call.name;
         EXPECT_FALSE(outcome->reply) << call.name;
         EXPECT_EQ(outcome->error, call.urlFailure) << call.name;

@@ -3,7 +3,7 @@
 #include "core/AppData.h"
 
 #include "CatalogueApiTest.h"
-#include "WaitUntil.h"
+#include "WaitUntilSettled.h"
 
 namespace varnoli {
 namespace {
@@ -142,8 +142,7 @@ TEST_F(PlaylistTest, AChangeHandsOnTheRepliesStatusOrElseItsMessage) {
         provider.script("POST", "/api/v5/Playlist/PostUserplayList", stub::Reply::json(c.status, c.body), 1);
         auto outcome = std::make_shared<test::Outcome>();
         create(QStringLiteral("Mix")).start(outcome);
-        test::waitUntil([&] { return outcome->calls > 0; }, std::chrono::seconds(1));
-        test::pumpEvents();
+        ASSERT_TRUE(test::waitUntilSettled()) << c.body;
         EXPECT_EQ(outcome->calls, c.calls) << c.body;
         EXPECT_EQ(outcome->reply, c.statusText.has_value()) << c.body;
         EXPECT_EQ(outcome->error, c.error) << c.body;

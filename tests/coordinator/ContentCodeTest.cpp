@@ -6,6 +6,7 @@
 
 #include "RecordingHostNotifier.h"
 #include "WaitUntil.h"
+#include "WaitUntilSettled.h"
 
 namespace varnoli::test {
 namespace {
@@ -185,7 +186,7 @@ TEST_F(ContentCodeEntryTest, ACodeOfThreePiecesIsRefusedAfterTheBarIsHidden) {
 
 TEST_F(ContentCodeEntryTest, AnUnknownKindOpensNothingAndSaysNothing) {
     open("91001_V");
-    pumpEvents();
+    ASSERT_TRUE(waitUntilSettled());
     EXPECT_TRUE(host->calls.isEmpty());
     EXPECT_EQ(top(), hostScreen);
     EXPECT_TRUE(navigation->isNavigationBarHidden());

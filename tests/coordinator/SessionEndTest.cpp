@@ -11,6 +11,7 @@
 #include "LogCapture.h"
 #include "RecordingHostNotifier.h"
 #include "WaitUntil.h"
+#include "WaitUntilSettled.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -59,14 +60,14 @@ TEST_F(SessionEndTest, OnlyLeavingTheLastLibraryScreenEndsTheSession) {
 
     tapBack();
     EXPECT_TRUE(logs.lines().last().startsWith(QStringLiteral("[ℹ️ INFO ℹ️] Inside ZR_SDK ➜ ")));
-    pumpEvents();
+    ASSERT_TRUE(waitUntilSettled());
     EXPECT_TRUE(sessionEnds().empty());
 
     tapBack();
     EXPECT_EQ(top(), hostScreen);
     EXPECT_TRUE(logs.lines().last().startsWith(QStringLiteral("[ℹ️ INFO ℹ️] Out of ZR_SDK ➜ ")));
     ASSERT_TRUE(waitUntil([&] { return !sessionEnds().empty(); }));
-    pumpEvents();
+    ASSERT_TRUE(waitUntilSettled());
     EXPECT_EQ(sessionEnds().size(), 1u);
 }
 

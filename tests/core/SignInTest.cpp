@@ -5,9 +5,12 @@
 #include "ProviderTest.h"
 #include "RecordingHostNotifier.h"
 #include "WaitUntil.h"
+#include "WaitUntilSettled.h"
 
 namespace varnoli {
 namespace {
+
+constexpr const char* kLoginPath = "/api/v5/myzr/Login";
 
 class SignInTest : public test::ProviderTest {
 protected:
@@ -18,7 +21,7 @@ protected:
 TEST_F(SignInTest, EmptyTokenIsRefusedAtOnceWithoutARequest) {
     entry.initialize(QString(), host);
     EXPECT_EQ(host->calls, QStringList{"tokenStatus(false, Token is empty)"});
-    test::pumpEvents();
+    ASSERT_TRUE(test::waitUntilSettled());
     EXPECT_TRUE(provider.requests().empty());
 }
 
@@ -28,13 +31,13 @@ TEST_F(SignInTest, GoodTokenStoresTheSessionTokenAndTellsTheHost) {
     EXPECT_EQ(host->calls, QStringList{"tokenStatus(true, nil)"});
     ASSERT_TRUE(AppData::shared().loginToken().has_value());
     EXPECT_TRUE(AppData::shared().loginToken()->startsWith(QLatin1String("session-")));
-    EXPECT_EQ(onlyRequestTo("/api/v5/myzr/Login").header("Authorization"), "Bearer host-token");
+    EXPECT_EQ(onlyRequestTo(kLoginPath).header("Authorization"), "Bearer host-token");
 }
 
 TEST_F(SignInTest, ABlankTokenIsNotEmptyAndIsSent) {
     entry.initialize(QStringLiteral(" "), host);
     ASSERT_TRUE(test::waitUntil([&] { return !host->calls.isEmpty(); }));
-    EXPECT_EQ(provider.requestsTo("/api/v5/myzr/Login").size(), 1u);
+    EXPECT_EQ(provider.requestsTo(kLoginPath).size(), 1u);
 }
 
 TEST_F(SignInTest, RefusedTokenReachesTheHostWithTheRepliesMessage) {
@@ -45,11 +48,18 @@ TEST_F(SignInTest, RefusedTokenReachesTheHostWithTheRepliesMessage) {
 }
 
 TEST_F(SignInTest, ReportsAreDroppedOnceTheHostLetsGoOfItsNotifier) {
+    stub::Gate signIn = provider.hold("GET", kLoginPath);
     entry.initialize(QStringLiteral("host-token"), host);
+    ASSERT_TRUE(test::waitUntilSettled(signIn));
+    ASSERT_EQ(signIn.held(), 1);
+
     std::weak_ptr<test::RecordingHostNotifier> released = host;
     host.reset();
-    test::pumpEvents(std::chrono::milliseconds(300));
-    EXPECT_TRUE(released.expired());
+    EXPECT_TRUE(released.expired()) << "a sign-in in flight keeps no hold on the host";
+
+    signIn.release();
+    ASSERT_TRUE(test::waitUntil([] { return AppData::shared().loginToken().has_value(); }));
+    ASSERT_TRUE(test::waitUntilSettled());
     entry.tokenStatus(true, std::nullopt);  // nothing to reach, nothing breaks
 }
 

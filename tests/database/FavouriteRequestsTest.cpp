@@ -7,6 +7,7 @@
 #include "ProviderTest.h"
 #include "StoreTestSupport.h"
 #include "WaitUntil.h"
+#include "WaitUntilSettled.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -92,7 +93,7 @@ TEST_F(FavouriteRequestsTest, FetchSendsNothingWithoutASignInOrAURL) {
     APIServiceCore::Favourite::addOrDeleteFavorite("1", "S", "POST");
     EXPECT_TRUE(test::logged(logs, LogLevel::alert, "Url make failed"));
 
-    test::pumpEvents();
+    ASSERT_TRUE(test::waitUntilSettled());
     ASSERT_EQ(outcomes.size(), 2) << "each refused fetch completes once";
     for (const auto& [outcome, text] :
          {std::pair(outcomes[0], "User not log in"), std::pair(outcomes[1], "URL make failed")}) {

@@ -11,6 +11,7 @@
 #include "RecordingHostNotifier.h"
 #include "StoreTestSupport.h"
 #include "WaitUntil.h"
+#include "WaitUntilSettled.h"
 
 #include <QRegularExpression>
 
@@ -55,13 +56,18 @@ TEST_F(FavouriteSyncTest, FetchesTheFiveTypesOneAfterAnotherAndStoresEveryNewIte
     APIServiceCore::Favourite::addOrDeleteFavorite("3101", "A", "POST");
     ASSERT_TRUE(test::waitUntil([&] { return test::logged(logs, LogLevel::info, "Success"); }));
     store().addToFavourite(test::song("73001"));
-    stub::Reply slowSongs = stub::Reply::json(200, std::string(stub::fixture("FavouriteFetchResponse.json")));
-    slowSongs.delay = std::chrono::milliseconds(400);
-    provider.script("GET", kFetchPath, slowSongs, 1);
+    provider.script("GET", kFetchPath,
+                    stub::Reply::json(200, std::string(stub::fixture("FavouriteFetchResponse.json"))), 1);
+    stub::Gate fetches = provider.hold("GET", kFetchPath);
 
     fetchAllFavourite();
-    test::pumpEvents(std::chrono::milliseconds(200));
-    EXPECT_EQ(provider.requestsTo(kFetchPath).size(), 1u) << "the next type waits for this reply";
+    ASSERT_TRUE(test::waitUntilSettled(fetches));
+    EXPECT_EQ(fetchedTargets(), std::vector<std::string>{"/api/v5/Favourite/GetFavourite?type=S"})
+        << "the next type waits for this reply";
+    EXPECT_FALSE(AppData::shared().isFetchFavourite());
+    EXPECT_EQ(contentIDs(store().getAllFav()), QStringList{"73001"});
+
+    fetches.release();
     ASSERT_TRUE(test::waitUntil([] { return AppData::shared().isFetchFavourite(); }));
 
     EXPECT_EQ(fetchedTargets(),
@@ -115,7 +121,7 @@ TEST_F(FavouriteSyncTest, AFailedWriteLeavesTheFlagUnsetAndTheItemsPending) {
 TEST_F(FavouriteSyncTest, OnceCopiedNothingIsFetchedAgain) {
     AppData::shared().setIsFetchFavourite(true);
     fetchAllFavourite();
-    test::pumpEvents();
+    ASSERT_TRUE(test::waitUntilSettled());
     EXPECT_TRUE(provider.requests().empty());
 }
 
@@ -132,7 +138,7 @@ TEST_F(FavouriteSyncTest, SignInFillsTheStoreFromTheServerOnce) {
 
     VarnoliZR::shared().initialize("host-token", host);
     ASSERT_TRUE(test::waitUntil([&] { return host->calls.size() == 2; }));
-    test::pumpEvents();
+    ASSERT_TRUE(test::waitUntilSettled());
     EXPECT_EQ(provider.requestsTo(kFetchPath).size(), 5u);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WaitUntil.h"
+#include "WaitUntilSettled.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,11 @@ public:
         return [this](Values... values) { calls_.emplace_back(std::move(values)...); };
     }
 
-    // The arguments of the one call, after a short wait for a second.
+    // The arguments of the one call, once the library has settled and could
+    // have made a second.
     std::tuple<Values...> only() {
         EXPECT_TRUE(waitUntil([this] { return !calls_.empty(); })) << "never called";
-        pumpEvents(std::chrono::milliseconds(50));
+        EXPECT_TRUE(waitUntilSettled());
         EXPECT_EQ(calls_.size(), 1u);
         return calls_.empty() ? std::tuple<Values...>{} : calls_.front();
     }

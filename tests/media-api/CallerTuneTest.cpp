@@ -7,6 +7,7 @@
 #include "Fixtures.h"
 #include "LogCapture.h"
 #include "ProviderTest.h"
+#include "WaitUntilSettled.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -5,6 +5,7 @@
 #include "CallRecorder.h"
 #include "LogCapture.h"
 #include "ProviderTest.h"
+#include "WaitUntilSettled.h"
 
 #include <QJsonObject>
 #include <QRegularExpression>

@@ -13,11 +13,19 @@ TEST(QtScheduler, RunsOnceUnlessCancelled) {
     QtScheduler scheduler;
     int ran = 0;
     int cancelledRan = 0;
-    auto kept = scheduler.scheduleOnce(10ms, [&] { ++ran; });
+    // Started by the first run with the same delay, the check falls due after
+    // a repeat of that timer and after the cancelled one would have run.
+    std::unique_ptr<ScheduledWork> check;
+    bool checked = false;
+    auto kept = scheduler.scheduleOnce(10ms, [&] {
+        ++ran;
+        if (!check) {
+            check = scheduler.scheduleOnce(10ms, [&] { checked = true; });
+        }
+    });
     auto cancelled = scheduler.scheduleOnce(10ms, [&] { ++cancelledRan; });
     cancelled.reset();
-    ASSERT_TRUE(test::waitUntil([&] { return ran == 1; }));
-    test::pumpEvents(50ms);
+    ASSERT_TRUE(test::waitUntil([&] { return checked; }));
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(cancelledRan, 0);
 }

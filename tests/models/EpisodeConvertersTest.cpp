@@ -13,7 +13,7 @@
 namespace varnoli {
 namespace {
 
-using test::fields;
+using test::HasFieldsOf;
 using Text = std::optional<QString>;
 
 TEST(DecimalText, ReadsOnlyAWholeSignedDecimalNumber) {
@@ -74,8 +74,8 @@ TEST(EpisodeFromAlbum, NamesTheEpisodeByAlbumIdElseContentId) {
         album.artistname = "Rumana Haque";
         album.contentType = "PDJG";
         album.duration = "30:00";
-        EXPECT_EQ(fields(EpisodeModel::fromAlbum(album)),
-                  fields(expectedEpisode(id, "Tea Stall Talks", "s.jpg", "Rumana Haque", "PDJG")))
+        EXPECT_THAT(EpisodeModel::fromAlbum(album),
+                    HasFieldsOf(expectedEpisode(id, "Tea Stall Talks", "s.jpg", "Rumana Haque", "PDJG")))
             << albumID << "/" << contentID;
     }
 }
@@ -93,7 +93,7 @@ TEST(EpisodeFromPodcastItem, CopiesTheEpisodeAndReadsItsIdStrictly) {
     expected.contentType = "PDKT";
     expected.fav = "0";
     expected.sort = 2;
-    EXPECT_EQ(fields(EpisodeModel::fromPodcastItem(item)), fields(expected));
+    EXPECT_THAT(EpisodeModel::fromPodcastItem(item), HasFieldsOf(expected));
 
     const std::pair<const char*, qint64> ids[] = {
         {"+17", 17}, {"-5", -5}, {" 17", 0}, {"17a", 0}, {"+", 0}, {"92233720368547758070", 0},
@@ -105,15 +105,15 @@ TEST(EpisodeFromPodcastItem, CopiesTheEpisodeAndReadsItsIdStrictly) {
 }
 
 TEST(EpisodeFromFeaturedItem, PutsInItsOwnContentTypeWhenNoneIsGiven) {
-    EXPECT_EQ(fields(EpisodeModel::fromFeaturePodcast(FPodcastModel{})),
-              fields(expectedEpisode(0, "", "", "", "PDJG")));
+    EXPECT_THAT(EpisodeModel::fromFeaturePodcast(FPodcastModel{}),
+                HasFieldsOf(expectedEpisode(0, "", "", "", "PDJG")));
 
     const auto featured = test::decodeFixture<FeaturePodcastResponse>("FeaturePodcastResponse");
     const FPodcastModel& item = featured.data->at(0).data->at(0);
     EpisodeModel expected = expectedEpisode(4103, "Episode 14: Rooftop Gardens", item.imageURL.value(),
                                             item.about.value(), "PDJG");
     expected.showID = "401";
-    EXPECT_EQ(fields(EpisodeModel::fromFeaturePodcast(item)), fields(expected));
+    EXPECT_THAT(EpisodeModel::fromFeaturePodcast(item), HasFieldsOf(expected));
 }
 
 TEST(EpisodeFromHomeTile, ALiveTileIsItsOwnEpisodeOthersNameTheirAlbum) {
@@ -146,15 +146,16 @@ TEST(EpisodeFromHomeTile, ALiveTileIsItsOwnEpisodeOthersNameTheirAlbum) {
 
 TEST(EpisodeFromHomeTile, CarriesPaidAndFavouriteMarksWithFallbacks) {
     const PatchModel live = test::decodeFixture<HomeResponse>("HomeResponse").data[6].data[0];
-    EXPECT_EQ(fields(EpisodeModel::fromPatch(live)),
-              fields(expectedEpisode(4103, "Tea Stall Talks Live", live.image, "", "PDJG")));
+    EXPECT_THAT(EpisodeModel::fromPatch(live),
+                HasFieldsOf(expectedEpisode(4103, "Tea Stall Talks Live", live.image, "", "PDJG")));
 
     PatchModel paid = live;
     paid.isPaid = true;
     paid.fav = "1";
     const EpisodeModel episode = EpisodeModel::fromPatch(paid);
-    EXPECT_EQ(std::tuple(episode.isPaid, episode.fav, episode.isCommentPaid),
-              std::tuple(true, QString("1"), false));
+    EXPECT_TRUE(episode.isPaid);
+    EXPECT_EQ(episode.fav, "1");
+    EXPECT_FALSE(episode.isCommentPaid);
 }
 
 // A tile of a podcast section may lack the title or content type the page
@@ -164,7 +165,7 @@ TEST(EpisodeFromHomeTile, ATileWithoutTitleOrContentTypeStillOpens) {
     tile.image = "show.jpg";
     tile.contentID = "401";
     const EpisodeModel episode = EpisodeModel::fromPatch(tile);
-    EXPECT_EQ(fields(episode), fields(expectedEpisode(401, "", "show.jpg", "", "PDJG")));
+    EXPECT_THAT(episode, HasFieldsOf(expectedEpisode(401, "", "show.jpg", "", "PDJG")));
 }
 
 TEST(EpisodeFromShow, StandsForTheWholeShow) {
@@ -180,7 +181,7 @@ TEST(EpisodeFromShow, StandsForTheWholeShow) {
     expected.contentType = "PDJG";
     expected.isPaid = true;
     expected.isCommentPaid = true;
-    EXPECT_EQ(fields(EpisodeModel::fromPodcast(show)), fields(expected));
+    EXPECT_THAT(EpisodeModel::fromPodcast(show), HasFieldsOf(expected));
 }
 
 TEST(EpisodeFromSearchHit, NamesTheEpisodeByAlbumIdUnlessEmpty) {
@@ -188,15 +189,16 @@ TEST(EpisodeFromSearchHit, NamesTheEpisodeByAlbumIdUnlessEmpty) {
     SearchContent hit = search.data->podcastEpisode->data->at(0);
     EpisodeModel expected = expectedEpisode(4102, "Episode 13: Street Food Stories", hit.image, "", "PDJG");
     expected.code = "JG";
-    EXPECT_EQ(fields(EpisodeModel::fromSearchContent(hit)), fields(expected));
+    EXPECT_THAT(EpisodeModel::fromSearchContent(hit), HasFieldsOf(expected));
 
     hit.albumID = "";
     hit.contentID = "55";
     hit.type.reset();
     hit.artistname = "Rumana Haque";
     const EpisodeModel episode = EpisodeModel::fromSearchContent(hit);
-    EXPECT_EQ(std::tuple(episode.id, episode.code, episode.details),
-              std::tuple(qint64{55}, QString(), QString("Rumana Haque")));
+    EXPECT_EQ(episode.id, 55);
+    EXPECT_EQ(episode.code, QString());
+    EXPECT_EQ(episode.details, "Rumana Haque");
 }
 
 }  // namespace

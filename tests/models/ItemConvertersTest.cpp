@@ -15,8 +15,58 @@
 namespace varnoli {
 namespace {
 
-using test::fields;
+using test::HasFieldsOf;
 using Text = std::optional<QString>;
+
+// Empty models with every field set here, so expectations never lean on the
+// models' own defaults.
+SongDataModel emptySong() {
+    SongDataModel song;
+    song.isRBT = false;
+    song.playListID = song.playListName = song.playListImage = song.podcastShowCode = song.trackType =
+        song.albumID = song.artistID = song.artistname = song.albumName = song.playURL = std::nullopt;
+    song.contentID = song.image = song.title = song.duration = QString();
+    song.contentType = "S";
+    return song;
+}
+
+VideoDataModel emptyVideo() {
+    VideoDataModel video;
+    video.playListID = video.playListName = video.playListImage = video.albumID = video.artistID =
+        video.artistname = video.albumName = video.trackType = video.artist = video.type = video.playURL =
+            std::nullopt;
+    video.contentID = video.image = video.title = video.contentType = video.duration = QString();
+    video.isRBT = false;
+    return video;
+}
+
+AlbumDataModel emptyAlbum() {
+    AlbumDataModel album;
+    album.playURL = album.duration = album.contentID = album.image = album.title = album.contentType =
+        album.artistname = album.albumID = album.artistID = QString();
+    return album;
+}
+
+ArtistDataModel emptyArtist() {
+    ArtistDataModel artist;
+    artist.contentType = artist.contentID = artist.artistID = artist.artistName = artist.image = std::nullopt;
+    return artist;
+}
+
+// The catalogue's first song as an album card, from whichever reply named it.
+AlbumDataModel rainOnTinRoofsCard(const QString& playURL, const QString& image) {
+    AlbumDataModel album = emptyAlbum();
+    album.playURL = playURL;
+    album.duration = "222";
+    album.contentID = "71001";
+    album.image = image;
+    album.title = "Rain on Tin Roofs";
+    album.contentType = "S";
+    album.artistname = "Nila Rahman";
+    album.albumID = "5101";
+    album.artistID = "3101";
+    return album;
+}
 
 SongDataModel fullSong() {
     SongDataModel song;
@@ -40,9 +90,7 @@ SongDataModel fullSong() {
 }
 
 TEST(SongItem, StartsAsAnEmptySong) {
-    EXPECT_EQ(fields(SongDataModel{}),
-              std::tuple(false, Text{}, Text{}, Text{}, Text{}, Text{}, Text{}, Text{}, Text{}, Text{},
-                         QString(), QString(), QString(), QString("S"), Text{}, QString()));
+    EXPECT_THAT(SongDataModel{}, HasFieldsOf(emptySong()));
 }
 
 TEST(SongItem, FromContentCopiesTheTextsButNotTheTrackKindOrMarks) {
@@ -50,7 +98,7 @@ TEST(SongItem, FromContentCopiesTheTextsButNotTheTrackKindOrMarks) {
     expected.isRBT = false;
     expected.podcastShowCode.reset();
     expected.trackType.reset();
-    EXPECT_EQ(fields(toSongDataModel(fullSong())), fields(expected));
+    EXPECT_THAT(toSongDataModel(fullSong()), HasFieldsOf(expected));
 
     VideoDataModel video = VideoDataModel::fromContent(fullSong());
     video.playListID = "6301";
@@ -70,9 +118,9 @@ struct StoredRecord {
 };
 
 TEST(SongItem, FromRecordFillsMissingAttributesLikeTheStoreExpects) {
-    EXPECT_EQ(fields(SongDataModel::fromRecord(StoredRecord{})),
-              std::tuple(false, Text(""), Text(""), Text(""), Text(""), Text{}, Text{}, Text{}, Text{},
-                         Text{}, QString(), QString(), QString(), QString("S"), Text(""), QString()));
+    SongDataModel blank = emptySong();
+    blank.playListID = blank.playListName = blank.playListImage = blank.podcastShowCode = blank.playURL = "";
+    EXPECT_THAT(SongDataModel::fromRecord(StoredRecord{}), HasFieldsOf(blank));
 
     const StoredRecord episode{"4103",
                                "401",
@@ -88,19 +136,33 @@ TEST(SongItem, FromRecordFillsMissingAttributesLikeTheStoreExpects) {
                                "6101",
                                "Road",
                                "r.jpg"};
-    EXPECT_EQ(fields(SongDataModel::fromRecord(episode)),
-              std::tuple(false, Text("6101"), Text("Road"), Text("r.jpg"), Text(""), Text("NA"), Text("401"),
-                         Text("3101"), Text("Rumana Haque"), Text("Tea Stall Talks"), QString("4103"),
-                         QString("e.jpg"), QString("Episode 14"), QString(""),
-                         Text("podcast/JG/4103/part-1.mp3"), QString("35:02")));
+    SongDataModel song = emptySong();
+    song.playListID = "6101";
+    song.playListName = "Road";
+    song.playListImage = "r.jpg";
+    song.podcastShowCode = "";
+    song.trackType = "NA";
+    song.albumID = "401";
+    song.artistID = "3101";
+    song.artistname = "Rumana Haque";
+    song.albumName = "Tea Stall Talks";
+    song.contentID = "4103";
+    song.image = "e.jpg";
+    song.title = "Episode 14";
+    song.contentType = "";
+    song.playURL = "podcast/JG/4103/part-1.mp3";
+    song.duration = "35:02";
+    EXPECT_THAT(SongDataModel::fromRecord(episode), HasFieldsOf(song));
 }
 
 TEST(SongItem, FromPatchFillsWhatATileLacks) {
     PatchModel bare;
     bare.image = "i.jpg";
-    EXPECT_EQ(fields(SongDataModel::fromPatch(bare)),
-              std::tuple(false, Text(""), Text(""), Text(""), Text(""), Text{}, Text{}, Text{}, Text{},
-                         Text{}, QString(), QString("i.jpg"), QString(), QString("S"), Text(""), QString()));
+    SongDataModel fromBare = emptySong();
+    fromBare.playListID = fromBare.playListName = fromBare.playListImage = fromBare.podcastShowCode =
+        fromBare.playURL = "";
+    fromBare.image = "i.jpg";
+    EXPECT_THAT(SongDataModel::fromPatch(bare), HasFieldsOf(fromBare));
 
     PatchModel tile = bare;
     tile.contentType = "";
@@ -110,9 +172,11 @@ TEST(SongItem, FromPatchFillsWhatATileLacks) {
     tile.playListName = "Rainy Day Acoustic";
     const SongDataModel song = SongDataModel::fromPatch(tile);
     EXPECT_EQ(song.contentType, "");
-    EXPECT_EQ(std::tuple(song.artistID, song.artistname), std::tuple(Text("3101"), Text{}));
-    EXPECT_EQ(std::tuple(song.trackType, song.albumName, song.playListName),
-              std::tuple(Text("NA"), Text("Monsoon Letters"), Text("Rainy Day Acoustic")));
+    EXPECT_EQ(song.artistID, "3101");
+    EXPECT_EQ(song.artistname, std::nullopt);
+    EXPECT_EQ(song.trackType, "NA");
+    EXPECT_EQ(song.albumName, "Monsoon Letters");
+    EXPECT_EQ(song.playListName, "Rainy Day Acoustic");
 
     tile.artist = "Nila Rahman";
     EXPECT_EQ(SongDataModel::fromPatch(tile).artistname, "Nila Rahman");
@@ -131,30 +195,56 @@ TEST(SongItem, FromTrackListWritesTheNumericIdAsDecimalText) {
         track.id = id;
         EXPECT_EQ(SongDataModel::fromTrackList(track).contentID, text);
     }
-    EXPECT_EQ(
-        fields(SongDataModel::fromTrackList(track)),
-        std::tuple(false, Text{}, Text{}, Text{}, Text{}, Text("LM"), Text(""), Text(""),
-                   Text("Rumana Haque"), Text(""), QString("-7"), QString("e.jpg"), QString("Chapter 1"),
-                   QString("PDJG"), Text("podcast/JG/4103/part-1.mp3"), QString("16:05")));
+    SongDataModel chapter = emptySong();
+    chapter.trackType = "LM";
+    chapter.albumID = "";
+    chapter.artistID = "";
+    chapter.artistname = "Rumana Haque";
+    chapter.albumName = "";
+    chapter.contentID = "-7";
+    chapter.image = "e.jpg";
+    chapter.title = "Chapter 1";
+    chapter.contentType = "PDJG";
+    chapter.playURL = "podcast/JG/4103/part-1.mp3";
+    chapter.duration = "16:05";
+    EXPECT_THAT(SongDataModel::fromTrackList(track), HasFieldsOf(chapter));
 }
 
 TEST(SongItem, FromPodcastItemUsesTheEpisodeIdAndShowCode) {
     const auto home = test::decodeFixture<PodcastHomeResponse>("PodcastHomeResponse");
     const PodcastHomePatchItem& item = home.data[0].data[0];
-    EXPECT_EQ(fields(SongDataModel::fromPodcastItem(item)),
-              std::tuple(false, Text(""), Text(""), Text(""), Text("JG"), Text("NA"), Text(""), Text(""),
-                         Text("Rumana Haque"), Text(""), QString("4103"), item.imageURL,
-                         QString("Episode 14: Rooftop Gardens"), QString("PDJG"),
-                         Text("podcast/JG/4103/part-1.mp3"), QString("35:02")));
+    SongDataModel episode = emptySong();
+    episode.playListID = episode.playListName = episode.playListImage = "";
+    episode.podcastShowCode = "JG";
+    episode.trackType = "NA";
+    episode.albumID = episode.artistID = episode.albumName = "";
+    episode.artistname = "Rumana Haque";
+    episode.contentID = "4103";
+    episode.image = item.imageURL;
+    episode.title = "Episode 14: Rooftop Gardens";
+    episode.contentType = "PDJG";
+    episode.playURL = "podcast/JG/4103/part-1.mp3";
+    episode.duration = "35:02";
+    EXPECT_THAT(SongDataModel::fromPodcastItem(item), HasFieldsOf(episode));
 }
 
 TEST(VideoItem, FromContentDropsPlaylistFieldsAndKeepsTheTrackKind) {
     VideoDataModel video = toVideoDataModel(fullSong());
-    EXPECT_EQ(fields(video),
-              std::tuple(Text{}, Text{}, Text{}, QString("71001"), Text("5101"), Text("3101"),
-                         Text("Nila Rahman"), Text("Monsoon Letters"), QString("t.jpg"),
-                         QString("Rain on Tin Roofs"), QString("S"), Text("LM"), QString("222"),
-                         Text("Nila Rahman"), Text("S"), Text("music/5101/71001.mp3"), false));
+    VideoDataModel expected = emptyVideo();
+    expected.contentID = "71001";
+    expected.albumID = "5101";
+    expected.artistID = "3101";
+    expected.artistname = "Nila Rahman";
+    expected.albumName = "Monsoon Letters";
+    expected.image = "t.jpg";
+    expected.title = "Rain on Tin Roofs";
+    expected.contentType = "S";
+    expected.trackType = "LM";
+    expected.duration = "222";
+    expected.artist = "Nila Rahman";
+    expected.type = "S";
+    expected.playURL = "music/5101/71001.mp3";
+    EXPECT_THAT(video, HasFieldsOf(expected));
 
     video.artistname.reset();
     video.artist = "Shown Artist";
@@ -162,8 +252,10 @@ TEST(VideoItem, FromContentDropsPlaylistFieldsAndKeepsTheTrackKind) {
     video.type = "Music";
     video.isRBT = true;
     const VideoDataModel again = VideoDataModel::fromContent(video);
-    EXPECT_EQ(std::tuple(again.artist, again.artistname, again.type, again.isRBT),
-              std::tuple(Text{}, Text{}, Text("V"), false));
+    EXPECT_EQ(again.artist, std::nullopt);
+    EXPECT_EQ(again.artistname, std::nullopt);
+    EXPECT_EQ(again.type, "V");
+    EXPECT_FALSE(again.isRBT);
 }
 
 TEST(AlbumItem, FromPodcastShowKeepsOnlyTheShowsFace) {
@@ -174,21 +266,23 @@ TEST(AlbumItem, FromPodcastShowKeepsOnlyTheShowsFace) {
     show.contentType = "PDJG";
     show.duration = "30:00";
     show.presenter = "Rumana Haque";
+    AlbumDataModel face = emptyAlbum();
+    face.image = "s.jpg";
+    face.title = "Tea Stall Talks";
+    face.contentType = "PDJG";
     for (const auto& [id, text] : {std::pair{42LL, "42"}, {0LL, "0"}, {-7LL, "-7"}}) {
         show.id = id;
-        EXPECT_EQ(fields(AlbumDataModel::fromPodcast(show)),
-                  std::tuple(QString(), QString(), QString(text), QString("s.jpg"),
-                             QString("Tea Stall Talks"), QString("PDJG"), QString(), QString(), QString()));
+        face.contentID = text;
+        EXPECT_THAT(AlbumDataModel::fromPodcast(show), HasFieldsOf(face));
     }
 }
 
 TEST(AlbumItem, FromTrackPrefersTheGivenIdentifierUnlessItIsEmpty) {
     const TrackModel track = test::decodeFixture<TrackResponse>("TrackResponse").data;
+    AlbumDataModel album = rainOnTinRoofsCard(track.playURL, track.image);
     for (const auto& [given, expected] : {std::pair{"", "71001"}, {"55", "55"}, {" ", " "}}) {
-        EXPECT_EQ(fields(AlbumDataModel::fromTrack(track, given)),
-                  std::tuple(track.playURL, QString("222"), QString(expected), track.image,
-                             QString("Rain on Tin Roofs"), QString("S"), QString("Nila Rahman"),
-                             QString("5101"), QString("3101")));
+        album.contentID = expected;
+        EXPECT_THAT(AlbumDataModel::fromTrack(track, given), HasFieldsOf(album)) << given;
     }
 }
 
@@ -198,10 +292,12 @@ TEST(ArtistItem, FromArtistKeysThePageByTheContentId) {
     source.artistID = "999";
     source.artistName = "Nila Rahman";
     source.contentType = "A";
-    EXPECT_EQ(fields(ArtistDataModel::fromArtist(source)),
-              std::tuple(Text("A"), Text("123"), Text("123"), Text("Nila Rahman"), Text{}));
-    EXPECT_EQ(fields(ArtistDataModel::fromArtist(ArtistModel{})),
-              std::tuple(Text{}, Text{}, Text{}, Text{}, Text{}));
+    ArtistDataModel page = emptyArtist();
+    page.contentType = "A";
+    page.contentID = page.artistID = "123";
+    page.artistName = "Nila Rahman";
+    EXPECT_THAT(ArtistDataModel::fromArtist(source), HasFieldsOf(page));
+    EXPECT_THAT(ArtistDataModel::fromArtist(ArtistModel{}), HasFieldsOf(emptyArtist()));
 }
 
 TEST(ArtistItem, APreparedPopularArtistStillEncodesOnlyItsCodedKeys) {
@@ -209,8 +305,12 @@ TEST(ArtistItem, APreparedPopularArtistStillEncodesOnlyItsCodedKeys) {
     artist.contentID = artist.id;
     artist.artistID = artist.id;
     artist.contentType = "A";
-    EXPECT_EQ(fields(ArtistDataModel::fromArtist(artist)),
-              std::tuple(Text("A"), Text("3103"), Text("3103"), Text("Arif Shams"), artist.image));
+    ArtistDataModel page = emptyArtist();
+    page.contentType = "A";
+    page.contentID = page.artistID = "3103";
+    page.artistName = "Arif Shams";
+    page.image = artist.image;
+    EXPECT_THAT(ArtistDataModel::fromArtist(artist), HasFieldsOf(page));
     EXPECT_EQ(
         json::encode(artist),
         R"({"Id":"3103","ArtistName":"Arif Shams","Image":"https://cdn.varnoli.example/images/<$size$>/artist/3103.jpg","Follower":"22.7K","Client":2})");
@@ -234,39 +334,50 @@ TEST(ContentConversions, AlbumOfAnItemComesFromItsAlbumFields) {
         {std::nullopt, std::nullopt, "", "Rain on Tin Roofs"},
         {"5101", "", "5101", ""},  // a present album name wins even when empty
     };
+    AlbumDataModel album = emptyAlbum();
+    album.image = "t.jpg";
+    album.contentType = "S";
+    album.artistname = "Nila Rahman";
+    album.artistID = "3101";
     for (const Case& c : cases) {
         SongDataModel song = fullSong();
         song.albumID = c.albumID;
         song.albumName = c.albumName;
-        EXPECT_EQ(fields(toAlbumDataModel(song)),
-                  std::tuple(QString(), QString(), c.contentID, QString("t.jpg"), c.title, QString("S"),
-                             QString("Nila Rahman"), c.albumID.value_or(""), QString("3101")));
+        album.contentID = c.contentID;
+        album.title = c.title;
+        album.albumID = c.albumID.value_or("");
+        EXPECT_THAT(toAlbumDataModel(song), HasFieldsOf(album));
     }
 
-    SongDataModel anonymous;
-    EXPECT_EQ(std::tuple(toAlbumDataModel(anonymous).artistname, toAlbumDataModel(anonymous).artistID),
-              std::tuple(QString(), QString()));
+    const AlbumDataModel anonymous = toAlbumDataModel(SongDataModel{});
+    EXPECT_EQ(anonymous.artistname, QString());
+    EXPECT_EQ(anonymous.artistID, QString());
 }
 
 TEST(ContentConversions, ArtistOfAnItemKeepsTheItemsTypeAndPicture) {
-    EXPECT_EQ(fields(toArtistDataModel(fullSong())),
-              std::tuple(Text("S"), Text("3101"), Text("3101"), Text("Nila Rahman"), Text("t.jpg")));
-    EXPECT_EQ(fields(toArtistDataModel(SongDataModel{})),
-              std::tuple(Text("S"), Text{}, Text{}, Text{}, Text("")));
+    ArtistDataModel artist = emptyArtist();
+    artist.contentType = "S";
+    artist.contentID = artist.artistID = "3101";
+    artist.artistName = "Nila Rahman";
+    artist.image = "t.jpg";
+    EXPECT_THAT(toArtistDataModel(fullSong()), HasFieldsOf(artist));
+
+    ArtistDataModel ofEmpty = emptyArtist();
+    ofEmpty.contentType = "S";
+    ofEmpty.image = "";
+    EXPECT_THAT(toArtistDataModel(SongDataModel{}), HasFieldsOf(ofEmpty));
 }
 
 TEST(HomeTile, ToAlbumFillsAbsentTextsWithEmptyOnes) {
     const PatchModel full = test::decodeFixture<HomeResponse>("HomeResponse").data[2].data[0];
-    EXPECT_EQ(fields(full.toAlbumDataModel()),
-              std::tuple(QString("music/5101/71001-rain-on-tin-roofs.mp3"), QString("222"), QString("71001"),
-                         full.image, QString("Rain on Tin Roofs"), QString("S"), QString("Nila Rahman"),
-                         QString("5101"), QString("3101")));
+    EXPECT_THAT(full.toAlbumDataModel(),
+                HasFieldsOf(rainOnTinRoofsCard("music/5101/71001-rain-on-tin-roofs.mp3", full.image)));
 
     PatchModel bare;
     bare.image = "i.jpg";
-    EXPECT_EQ(fields(bare.toAlbumDataModel()),
-              std::tuple(QString(), QString(), QString(), QString("i.jpg"), QString(), QString(), QString(),
-                         QString(), QString()));
+    AlbumDataModel fromBare = emptyAlbum();
+    fromBare.image = "i.jpg";
+    EXPECT_THAT(bare.toAlbumDataModel(), HasFieldsOf(fromBare));
 }
 
 TEST(HomeTile, ToArtistUsesTheArtistCodeAndKeepsAbsentValues) {
@@ -275,33 +386,41 @@ TEST(HomeTile, ToArtistUsesTheArtistCodeAndKeepsAbsentValues) {
     tile.contentID = "A1";
     tile.artistID = "A1";
     tile.contentType = "S";
-    EXPECT_EQ(fields(tile.toArtistDataModel()),
-              std::tuple(Text("A"), Text("A1"), Text("A1"), Text{}, Text("a.jpg")));
+    ArtistDataModel artist = emptyArtist();
+    artist.contentType = "A";
+    artist.contentID = artist.artistID = "A1";
+    artist.image = "a.jpg";
+    EXPECT_THAT(tile.toArtistDataModel(), HasFieldsOf(artist));
 }
 
 TEST(AlbumReply, ToAlbumTakesTheAlbumLevelFields) {
     const auto album = test::decodeFixture<AlbumSongsResponse>("AlbumSongsResponse");
-    EXPECT_EQ(fields(album.toAlbumDataModel("5101")),
-              std::tuple(QString(), QString(), QString("5101"), album.albumImage.value(),
-                         QString("Monsoon Letters"), QString("R"), QString("Nila Rahman"), QString(),
-                         QString("3101")));
+    AlbumDataModel page = emptyAlbum();
+    page.contentID = "5101";
+    page.image = album.albumImage.value();
+    page.title = "Monsoon Letters";
+    page.contentType = "R";
+    page.artistname = "Nila Rahman";
+    page.artistID = "3101";
+    EXPECT_THAT(album.toAlbumDataModel("5101"), HasFieldsOf(page));
 
     const auto bare =
         json::decode<AlbumSongsResponse>(R"({"status":"200","message":"Success","type":"R","data":[]})");
     ASSERT_TRUE(bare);
-    EXPECT_EQ(fields(bare->toAlbumDataModel("")),
-              std::tuple(QString(), QString(), QString(), QString(), QString(), QString("R"), QString(),
-                         QString(), QString()));
+    AlbumDataModel fromBare = emptyAlbum();
+    fromBare.contentType = "R";
+    EXPECT_THAT(bare->toAlbumDataModel(""), HasFieldsOf(fromBare));
 }
 
 TEST(FavouriteItem, ToSongTakesTheFirstNonEmptyArtistName) {
     const auto reply = test::decodeFixture<FavouriteFetchResponse>("FavouriteFetchResponse");
     const SongDataModel first = reply.data[0].toSongDataModel();
     EXPECT_EQ(first.artistname, "Nila Rahman");
-    EXPECT_EQ(std::tuple(first.trackType, first.podcastShowCode, first.isRBT),
-              std::tuple(Text{}, Text{}, false));
-    EXPECT_EQ(std::tuple(first.playListID, first.playURL),
-              std::tuple(Text("6101"), Text("music/5101/71001-rain-on-tin-roofs.mp3")));
+    EXPECT_EQ(first.trackType, std::nullopt);
+    EXPECT_EQ(first.podcastShowCode, std::nullopt);
+    EXPECT_FALSE(first.isRBT);
+    EXPECT_EQ(first.playListID, "6101");
+    EXPECT_EQ(first.playURL, "music/5101/71001-rain-on-tin-roofs.mp3");
 
     struct Case {
         Text artistname;
@@ -324,11 +443,20 @@ TEST(FavouriteItem, ToSongTakesTheFirstNonEmptyArtistName) {
 TEST(VideoReplyItem, ToVideoShowsTheFavTextInPlaceOfANumericArtist) {
     VideoModel item = test::decodeFixture<PopularVideoResponse>("PopularVideoResponse").data[0];
     item.fav = "fav-text";
-    EXPECT_EQ(fields(item.toVideoDataModel()),
-              std::tuple(Text{}, Text{}, Text{}, QString("91001"), Text("5101"), Text("3101"),
-                         Text("Nila Rahman"), Text("Monsoon Letters"), item.image,
-                         QString("Rain on Tin Roofs (Official Video)"), QString("V"), Text{}, QString("236"),
-                         Text("Nila Rahman"), Text("V"), Text("video/91001.mp4"), false));
+    VideoDataModel expected = emptyVideo();
+    expected.contentID = "91001";
+    expected.albumID = "5101";
+    expected.artistID = "3101";
+    expected.artistname = "Nila Rahman";
+    expected.albumName = "Monsoon Letters";
+    expected.image = item.image;
+    expected.title = "Rain on Tin Roofs (Official Video)";
+    expected.contentType = "V";
+    expected.duration = "236";
+    expected.artist = "Nila Rahman";
+    expected.type = "V";
+    expected.playURL = "video/91001.mp4";
+    EXPECT_THAT(item.toVideoDataModel(), HasFieldsOf(expected));
 
     const std::pair<const char*, const char*> artists[] = {
         {"3101", "fav-text"},

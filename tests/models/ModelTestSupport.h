@@ -10,9 +10,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <sstream>
 #include <tuple>
+#include <utility>
 
 namespace varnoli::test {
 
@@ -29,31 +34,126 @@ T decodeFixture(const char* name) {
     return *std::move(decoded);
 }
 
-// Every field in declaration order, so whole items compare in one assertion.
-inline auto fields(const SongDataModel& s) {
-    return std::tie(s.isRBT, s.playListID, s.playListName, s.playListImage, s.podcastShowCode, s.trackType,
-                    s.albumID, s.artistID, s.artistname, s.albumName, s.contentID, s.image, s.title,
-                    s.contentType, s.playURL, s.duration);
+// A field of an item model by name, so a comparison can say which differs.
+template <class Read>
+struct NamedField {
+    const char* name;
+    Read read;  // a member pointer or a function of the model
+};
+
+template <class Read>
+constexpr NamedField<Read> named(const char* name, Read read) {
+    return {name, read};
 }
 
-inline auto fields(const VideoDataModel& v) {
-    return std::tie(v.playListID, v.playListName, v.playListImage, v.contentID, v.albumID, v.artistID,
-                    v.artistname, v.albumName, v.image, v.title, v.contentType, v.trackType, v.duration,
-                    v.artist, v.type, v.playURL, v.isRBT);
+// Every field of a model, in declaration order.
+template <class Model>
+struct ModelFields;
+
+#define VARNOLI_FIELD(member) named(#member, &Model::member)
+
+template <>
+struct ModelFields<SongDataModel> {
+    using Model = SongDataModel;
+    static constexpr auto all =
+        std::tuple{VARNOLI_FIELD(isRBT),         VARNOLI_FIELD(playListID),      VARNOLI_FIELD(playListName),
+                   VARNOLI_FIELD(playListImage), VARNOLI_FIELD(podcastShowCode), VARNOLI_FIELD(trackType),
+                   VARNOLI_FIELD(albumID),       VARNOLI_FIELD(artistID),        VARNOLI_FIELD(artistname),
+                   VARNOLI_FIELD(albumName),     VARNOLI_FIELD(contentID),       VARNOLI_FIELD(image),
+                   VARNOLI_FIELD(title),         VARNOLI_FIELD(contentType),     VARNOLI_FIELD(playURL),
+                   VARNOLI_FIELD(duration)};
+};
+
+template <>
+struct ModelFields<VideoDataModel> {
+    using Model = VideoDataModel;
+    static constexpr auto all =
+        std::tuple{VARNOLI_FIELD(playListID), VARNOLI_FIELD(playListName), VARNOLI_FIELD(playListImage),
+                   VARNOLI_FIELD(contentID),  VARNOLI_FIELD(albumID),      VARNOLI_FIELD(artistID),
+                   VARNOLI_FIELD(artistname), VARNOLI_FIELD(albumName),    VARNOLI_FIELD(image),
+                   VARNOLI_FIELD(title),      VARNOLI_FIELD(contentType),  VARNOLI_FIELD(trackType),
+                   VARNOLI_FIELD(duration),   VARNOLI_FIELD(artist),       VARNOLI_FIELD(type),
+                   VARNOLI_FIELD(playURL),    VARNOLI_FIELD(isRBT)};
+};
+
+template <>
+struct ModelFields<AlbumDataModel> {
+    using Model = AlbumDataModel;
+    static constexpr auto all =
+        std::tuple{VARNOLI_FIELD(playURL),    VARNOLI_FIELD(duration), VARNOLI_FIELD(contentID),
+                   VARNOLI_FIELD(image),      VARNOLI_FIELD(title),    VARNOLI_FIELD(contentType),
+                   VARNOLI_FIELD(artistname), VARNOLI_FIELD(albumID),  VARNOLI_FIELD(artistID)};
+};
+
+template <>
+struct ModelFields<ArtistDataModel> {
+    using Model = ArtistDataModel;
+    static constexpr auto all =
+        std::tuple{VARNOLI_FIELD(contentType), VARNOLI_FIELD(contentID), VARNOLI_FIELD(artistID),
+                   VARNOLI_FIELD(artistName), VARNOLI_FIELD(image)};
+};
+
+// Of an episode's tracks only their number is compared.
+inline qsizetype trackCount(const EpisodeModel& episode) {
+    return episode.trackList.size();
 }
 
-inline auto fields(const AlbumDataModel& a) {
-    return std::tie(a.playURL, a.duration, a.contentID, a.image, a.title, a.contentType, a.artistname,
-                    a.albumID, a.artistID);
+template <>
+struct ModelFields<EpisodeModel> {
+    using Model = EpisodeModel;
+    static constexpr auto all = std::tuple{
+        VARNOLI_FIELD(id),          VARNOLI_FIELD(showID),        VARNOLI_FIELD(code),
+        VARNOLI_FIELD(name),        VARNOLI_FIELD(imageURL),      VARNOLI_FIELD(details),
+        VARNOLI_FIELD(contentType), VARNOLI_FIELD(fav),           VARNOLI_FIELD(sort),
+        VARNOLI_FIELD(isPaid),      VARNOLI_FIELD(isCommentPaid), named("trackCount", &trackCount)};
+};
+
+#undef VARNOLI_FIELD
+
+template <class Model>
+concept FieldTabled = requires {
+    ModelFields<Model>::all;
+};
+
+template <class Model>
+void printFields(const Model& model, std::ostream* out) {
+    const char* separator = "{";
+    std::apply(
+        [&](const auto&... field) {
+            ((*out << std::exchange(separator, ", ") << field.name << ": "
+                   << ::testing::PrintToString(std::invoke(field.read, model))),
+             ...);
+        },
+        ModelFields<Model>::all);
+    *out << '}';
 }
 
-inline auto fields(const ArtistDataModel& a) {
-    return std::tie(a.contentType, a.contentID, a.artistID, a.artistName, a.image);
-}
-
-inline auto fields(const EpisodeModel& e) {
-    return std::tuple(e.id, e.showID, e.code, e.name, e.imageURL, e.details, e.contentType, e.fav, e.sort,
-                      e.isPaid, e.isCommentPaid, e.trackList.size());
+// Matches a model whose every field equals the expected model's; a mismatch
+// names each field that differs.
+MATCHER_P(HasFieldsOf, expected, "has every field of " + ::testing::PrintToString(expected)) {
+    std::ostringstream differences;
+    const auto compare = [&](const auto& field) {
+        const auto& actual = std::invoke(field.read, arg);
+        const auto& wanted = std::invoke(field.read, expected);
+        if (actual != wanted) {
+            differences << "\n    " << field.name << " is " << ::testing::PrintToString(actual)
+                        << ", expected " << ::testing::PrintToString(wanted);
+        }
+    };
+    std::apply([&](const auto&... field) { (compare(field), ...); },
+               ModelFields<std::remove_cvref_t<arg_type>>::all);
+    *result_listener << "where" << differences.str();
+    return differences.str().empty();
 }
 
 }  // namespace varnoli::test
+
+namespace varnoli {
+
+// Failures print item models field by field.
+template <test::FieldTabled Model>
+void PrintTo(const Model& model, std::ostream* out) {
+    test::printFields(model, out);
+}
+
+}  // namespace varnoli

@@ -34,7 +34,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using test::decodeFixture;
-using test::fields;
+using test::HasFieldsOf;
 
 // The sample body with one value set (or added) at a JSON pointer.
 template <class T>
@@ -297,26 +297,25 @@ void setPlaylist(SongDataModel& song) {
 TEST(ContentItems, ListRepliesAnswerTheProtocolFromTheirOwnKeys) {
     SongDataModel fromAlbum = rainOnTinRoofs();
     fromAlbum.artistname = "Nila Rahman";
-    EXPECT_EQ(fields(toSongDataModel(decodeFixture<AlbumSongsResponse>("AlbumSongsResponse").data[0])),
-              fields(fromAlbum));
+    EXPECT_THAT(toSongDataModel(decodeFixture<AlbumSongsResponse>("AlbumSongsResponse").data[0]),
+                HasFieldsOf(fromAlbum));
 
-    EXPECT_EQ(fields(toSongDataModel(decodeFixture<PlaylistResponse>("PlaylistResponse").data[0])),
-              fields(rainOnTinRoofs()));
+    EXPECT_THAT(toSongDataModel(decodeFixture<PlaylistResponse>("PlaylistResponse").data[0]),
+                HasFieldsOf(rainOnTinRoofs()));
 
-    EXPECT_EQ(fields(toSongDataModel(decodeFixture<TopTrendingResponse>("TopTrendingResponse").data->at(1))),
-              fields(fromAlbum));
+    EXPECT_THAT(toSongDataModel(decodeFixture<TopTrendingResponse>("TopTrendingResponse").data->at(1)),
+                HasFieldsOf(fromAlbum));
 
     SongDataModel fromArtist = fromAlbum;
     fromArtist.albumName = "Monsoon Letters";
-    EXPECT_EQ(fields(toSongDataModel(decodeFixture<ArtistSongResponse>("ArtistSongResponse").data[0])),
-              fields(fromArtist));
+    EXPECT_THAT(toSongDataModel(decodeFixture<ArtistSongResponse>("ArtistSongResponse").data[0]),
+                HasFieldsOf(fromArtist));
 
     SongDataModel favourite = rainOnTinRoofs();
     favourite.albumName = "Monsoon Letters";
     setPlaylist(favourite);
-    EXPECT_EQ(
-        fields(toSongDataModel(decodeFixture<FavouriteFetchResponse>("FavouriteFetchResponse").data[0])),
-        fields(favourite));
+    EXPECT_THAT(toSongDataModel(decodeFixture<FavouriteFetchResponse>("FavouriteFetchResponse").data[0]),
+                HasFieldsOf(favourite));
 
     SongDataModel hit;
     hit.contentID = "73002";
@@ -328,9 +327,8 @@ TEST(ContentItems, ListRepliesAnswerTheProtocolFromTheirOwnKeys) {
     hit.playURL = "music/5103/73002-harbour-lights.mp3";
     hit.duration = "239";
     setPlaylist(hit);
-    EXPECT_EQ(
-        fields(toSongDataModel(decodeFixture<SearchResponse>("SearchResponse").data->track->data->at(0))),
-        fields(hit));
+    EXPECT_THAT(toSongDataModel(decodeFixture<SearchResponse>("SearchResponse").data->track->data->at(0)),
+                HasFieldsOf(hit));
 
     SongDataModel latest;
     latest.contentID = "73001";
@@ -341,8 +339,8 @@ TEST(ContentItems, ListRepliesAnswerTheProtocolFromTheirOwnKeys) {
     latest.title = "Saffron Sky";
     latest.playURL = "music/5103/73001-saffron-sky.mp3";
     latest.duration = "274";
-    EXPECT_EQ(fields(toSongDataModel(decodeFixture<LatestReleseResponse>("LatestReleseResponse").data[0])),
-              fields(latest));
+    EXPECT_THAT(toSongDataModel(decodeFixture<LatestReleseResponse>("LatestReleseResponse").data[0]),
+                HasFieldsOf(latest));
 
     SongDataModel station;
     station.contentID = "6101";
@@ -351,8 +349,7 @@ TEST(ContentItems, ListRepliesAnswerTheProtocolFromTheirOwnKeys) {
     station.contentType = "P";
     station.duration = "0";
     setPlaylist(station);
-    EXPECT_EQ(fields(toSongDataModel(decodeFixture<RadioResponse>("RadioResponse").data[0])),
-              fields(station));
+    EXPECT_THAT(toSongDataModel(decodeFixture<RadioResponse>("RadioResponse").data[0]), HasFieldsOf(station));
 }
 
 }  // namespace

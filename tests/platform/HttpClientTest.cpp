@@ -110,9 +110,8 @@ TEST_F(HttpClientTest, TransportFailuresCarryTheClientsDescription) {
 }
 
 TEST_F(HttpClientTest, TimeoutIsConfigurable) {
-    stub::Reply slow = stub::Reply::json(200, R"({"text":"late"})");
-    slow.delay = std::chrono::milliseconds(1500);
-    provider.script("GET", "/slow", slow);
+    provider.script("GET", "/slow", stub::Reply::json(200, R"({"text":"late"})"));
+    provider.hold("GET", "/slow");  // never answered while the test runs
     HttpClient::shared().setTimeout(std::chrono::milliseconds(200));
     const auto outcome = fetch(request("/slow"));
     ASSERT_TRUE(outcome);

@@ -1,5 +1,6 @@
 #include "ProviderTest.h"
 #include "WaitUntil.h"
+#include "WaitUntilSettled.h"
 
 #include "platform/ImageLoader.h"
 #include "ui/ImageView.h"
@@ -34,13 +35,11 @@ platform::ImageLoader::Show showIn(ui::ImageView& view) {
 
 class ImageLoaderTest : public ProviderTest {
 protected:
-    void serve(const std::string& path, const QByteArray& body, int status = 200,
-               std::chrono::milliseconds delay = std::chrono::milliseconds(0)) {
+    void serve(const std::string& path, const QByteArray& body, int status = 200) {
         stub::Reply reply;
         reply.status = status;
         reply.body = body.toStdString();
         reply.contentType = "image/png";
-        reply.delay = delay;
         provider.script("GET", path, reply);
     }
     QUrl url(const std::string& path) const { return QUrl(toQString(provider.baseUrl() + path)); }
@@ -89,8 +88,9 @@ TEST_F(ImageLoaderTest, AnotherLoaderFindsThePictureOnDisk) {
 }
 
 TEST_F(ImageLoaderTest, AReusedViewShowsOnlyItsLatestPicture) {
-    serve("/art/slow.png", png(Qt::red), 200, std::chrono::milliseconds(300));
+    serve("/art/slow.png", png(Qt::red));
     serve("/art/fast.png", png(Qt::blue));
+    stub::Gate slow = provider.hold("GET", "/art/slow.png");
     ui::ImageView cell;
     bool staleCompletion = false;
     loader.setImage(&cell, url("/art/slow.png"), showIn(cell), {},
@@ -104,6 +104,7 @@ TEST_F(ImageLoaderTest, AReusedViewShowsOnlyItsLatestPicture) {
     // The slow picture still arrives (and is cached) but leaves the cell alone.
     bool slowArrived = false;
     loader.load(url("/art/slow.png"), [&slowArrived](const auto&) { slowArrived = true; });
+    slow.release();
     ASSERT_TRUE(waitUntil([&] { return slowArrived; }));
     EXPECT_EQ(colourOf(cell), QColor(Qt::blue));
     EXPECT_FALSE(staleCompletion);
@@ -111,12 +112,15 @@ TEST_F(ImageLoaderTest, AReusedViewShowsOnlyItsLatestPicture) {
 }
 
 TEST_F(ImageLoaderTest, ViewsAskingForOnePictureTogetherShareOneRequest) {
-    serve("/art/red.png", png(Qt::red), 200, std::chrono::milliseconds(100));
+    serve("/art/red.png", png(Qt::red));
+    stub::Gate red = provider.hold("GET", "/art/red.png");
     ui::ImageView a, b;
     int arrived = 0;
     const auto count = [&arrived](const auto&) { ++arrived; };
     loader.setImage(&a, url("/art/red.png"), showIn(a), {}, count);
     loader.setImage(&b, url("/art/red.png"), showIn(b), {}, count);
+    ASSERT_TRUE(waitUntilSettled(red));
+    red.release();
     ASSERT_TRUE(waitUntil([&] { return arrived == 2; }));
     EXPECT_EQ(colourOf(a), QColor(Qt::red));
     EXPECT_EQ(colourOf(b), QColor(Qt::red));

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ranges>
 
 namespace varnoli::stub {
 
@@ -43,9 +44,9 @@ void deliver(const Reply& reply, httplib::Response& response) {
         // Ranges are honoured; the pause falls where a range reaches the middle.
         response.set_content_provider(
             body->size(), reply.contentType,
-            [body, middle, stall = reply.stall](size_t offset, size_t length, httplib::DataSink& sink) {
+            [body, middle, gate = reply.midBody](size_t offset, size_t length, httplib::DataSink& sink) {
                 if (offset == middle) {
-                    std::this_thread::sleep_for(stall);
+                    gate.waitUntilReleased();
                 }
                 const size_t end = offset < middle ? std::min(offset + length, middle) : offset + length;
                 return sink.write(body->data() + offset, end - offset);
@@ -119,6 +120,14 @@ bool StubProvider::start(int port) {
 }
 
 void StubProvider::stop() {
+    {
+        // Held replies are let go first: the server waits for its handlers.
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        for (Gate& gate : gates_) {
+            gate.release();
+        }
+    }
     if (thread_.joinable()) {
         server_->stop();
         thread_.join();
@@ -148,6 +157,24 @@ void StubProvider::clearScripts() {
     scripts_.clear();
 }
 
+Gate StubProvider::hold(const std::string& method, const std::string& path) {
+    Gate gate;
+    {
+        std::lock_guard lock(mutex_);
+        holds_.push_back({method, path, gate});
+    }
+    track(gate);
+    return gate;
+}
+
+void StubProvider::track(Gate gate) {
+    std::lock_guard lock(mutex_);
+    if (stopping_) {
+        gate.release();
+    }
+    gates_.push_back(std::move(gate));
+}
+
 std::vector<RecordedRequest> StubProvider::requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
@@ -166,10 +193,20 @@ void StubProvider::clearRequests() {
     requests_.clear();
 }
 
+std::optional<Gate> StubProvider::arrive(const RecordedRequest& request) {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(request);
+    // The latest hold of a path takes over from earlier ones.
+    const auto latestFirst = holds_ | std::views::reverse;
+    const auto hold = std::ranges::find_if(latestFirst, [&request](const Hold& h) {
+        return h.method == request.method && h.path == request.path;
+    });
+    return hold == latestFirst.end() ? std::nullopt : std::optional(hold->gate);
+}
+
 Reply StubProvider::answer(const RecordedRequest& request) {
     {
         std::lock_guard lock(mutex_);
-        requests_.push_back(request);
         const auto script = std::ranges::find_if(scripts_, [&request](const Script& s) {
             return s.method == request.method && s.path == request.path;
         });
@@ -188,7 +225,14 @@ Reply StubProvider::answer(const RecordedRequest& request) {
 }
 
 void StubProvider::handle(const httplib::Request& request, httplib::Response& response) {
-    const Reply reply = answer(record(request));
+    const RecordedRequest recorded = record(request);
+    if (const std::optional<Gate> gate = arrive(recorded)) {
+        gate->waitUntilReleased();
+    }
+    const Reply reply = answer(recorded);
+    if (reply.fault == Reply::Fault::StallMidBody) {
+        track(reply.midBody);
+    }
     if (reply.delay.count() > 0) {
         std::this_thread::sleep_for(reply.delay);
     }

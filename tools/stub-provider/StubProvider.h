@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Gate.h"
+
 #include <chrono>
 #include <functional>
 #include <map>
@@ -35,7 +37,7 @@ struct Reply {
     enum class Fault {
         None,
         DropMidBody,   // sends the headers and half the body, then closes the connection
-        StallMidBody,  // sends half the body, goes quiet for `stall`, then sends the rest
+        StallMidBody,  // sends half the body, waits at `midBody` until it is released, then sends the rest
     };
 
     int status = 200;
@@ -43,7 +45,7 @@ struct Reply {
     std::string contentType = "application/json";
     std::chrono::milliseconds delay{0};
     Fault fault = Fault::None;
-    std::chrono::milliseconds stall{0};
+    Gate midBody;
 
     static Reply json(int status, std::string body);
 };
@@ -87,6 +89,11 @@ public:
     void script(const std::string& method, const std::string& path, Reply reply, int times = 0);
     void clearScripts();
 
+    // Requests of that method and path, once recorded, wait until the gate is
+    // released; then they are answered as usual. A later hold of the same path
+    // takes over. stop() releases every gate, so a failing test never hangs on one.
+    Gate hold(const std::string& method, const std::string& path);
+
     std::vector<RecordedRequest> requests() const;
     // Requests whose decoded path equals `path`, in arrival order.
     std::vector<RecordedRequest> requestsTo(const std::string& path) const;
@@ -99,9 +106,18 @@ private:
         Reply reply;
         int remaining;  // 0: unlimited
     };
+    struct Hold {
+        std::string method;
+        std::string path;
+        Gate gate;
+    };
 
     void handle(const httplib::Request& request, httplib::Response& response);
+    // Records the request and hands back the gate it must wait at, if any.
+    std::optional<Gate> arrive(const RecordedRequest& request);
     Reply answer(const RecordedRequest& request);
+    // Keeps a gate for stop() to release; one met once stopping has begun is released at once.
+    void track(Gate gate);
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -111,6 +127,9 @@ private:
     mutable std::mutex mutex_;
     std::vector<Script> scripts_;
     std::vector<RecordedRequest> requests_;
+    std::vector<Hold> holds_;
+    std::vector<Gate> gates_;
+    bool stopping_ = false;
 };
 
 }  // namespace varnoli::stub
