@@ -7,6 +7,7 @@
 
 #include "ProviderTest.h"
 #include "WaitUntil.h"
+#include "WaitUntilSettled.h"
 
 #include <memory>
 
@@ -136,7 +137,7 @@ TEST_F(FailurePathsTest, EveryFailureCompletesExactlyOnceAndSaysWhatKindItWas) {
         c.family.start(heard);
         EXPECT_EQ(heard->calls, 0) << name << ": answered before returning";
         EXPECT_TRUE(test::waitUntil([&] { return heard->calls > 0; })) << name;
-        test::pumpEvents(50ms);
+        ASSERT_TRUE(test::waitUntilSettled()) << name;
         EXPECT_EQ(heard->calls, 1) << name;
 
         ASSERT_TRUE(heard->text.has_value()) << name;

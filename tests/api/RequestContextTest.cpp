@@ -6,6 +6,7 @@
 
 #include "ProviderTest.h"
 #include "WaitUntil.h"
+#include "WaitUntilSettled.h"
 
 #include <QWidget>
 
@@ -50,15 +51,13 @@ protected:
         AppData::shared().setLoginToken(QStringLiteral("session-7"));
     }
 
-    // The family's request reaches the stub, which answers after a while.
-    std::shared_ptr<int> startSlowly(const Family& family, const QObject* context) {
-        stub::Reply slow = stub::Reply::json(200, R"({"Data":"http://h/a.mp3"})");
-        slow.delay = 300ms;
-        provider.script("GET", family.path, slow, 1);
+    // The family's request reaches the stub, which holds the answer until released.
+    std::shared_ptr<int> startHeld(const Family& family, const QObject* context, stub::Gate& gate) {
+        provider.script("GET", family.path, stub::Reply::json(200, R"({"Data":"http://h/a.mp3"})"), 1);
+        gate = provider.hold("GET", family.path);
         auto calls = std::make_shared<int>(0);
         family.start(context, calls);
-        EXPECT_TRUE(test::waitUntil([&] { return provider.requestsTo(family.path).size() == 1; }))
-            << family.name;
+        EXPECT_TRUE(test::waitUntil([&] { return gate.held() == 1; })) << family.name;
         return calls;
     }
 };
@@ -68,9 +67,11 @@ TEST_F(RequestContextTest, ARequestWhoseContextIsDestroyedNeverCompletes) {
         for (const bool isWidget : {false, true}) {
             provider.clearRequests();
             auto context = makeContext(isWidget);
-            const auto calls = startSlowly(family, context.get());
+            stub::Gate gate;
+            const auto calls = startHeld(family, context.get(), gate);
             context.reset();
-            test::pumpEvents(600ms);
+            gate.release();
+            ASSERT_TRUE(test::waitUntilSettled()) << family.name;
             EXPECT_EQ(*calls, 0) << family.name << (isWidget ? " for a widget" : "");
         }
     }
@@ -82,7 +83,7 @@ TEST_F(RequestContextTest, ARequestWhoseContextIsDestroyedNeverCompletes) {
         auto calls = std::make_shared<int>(0);
         family.start(context.get(), calls);
         context.reset();
-        test::pumpEvents();
+        ASSERT_TRUE(test::waitUntilSettled()) << family.name;
         EXPECT_EQ(*calls, 0) << family.name << " with no URL";
     }
 }
@@ -90,9 +91,11 @@ TEST_F(RequestContextTest, ARequestWhoseContextIsDestroyedNeverCompletes) {
 TEST_F(RequestContextTest, ARequestWhoseContextLivesCompletesOnce) {
     for (const Family& family : kFamilies) {
         const auto context = makeContext(true);
-        const auto calls = startSlowly(family, context.get());
+        stub::Gate gate;
+        const auto calls = startHeld(family, context.get(), gate);
+        gate.release();
         EXPECT_TRUE(test::waitUntil([&] { return *calls > 0; })) << family.name;
-        test::pumpEvents();
+        ASSERT_TRUE(test::waitUntilSettled()) << family.name;
         EXPECT_EQ(*calls, 1) << family.name;
     }
 }
@@ -106,7 +109,7 @@ TEST_F(RequestContextTest, ASignInStoresItsTokenEvenWhenItsCallerIsGone) {
     context.reset();
     EXPECT_TRUE(
         test::waitUntil([] { return !AppData::shared().loginToken().value_or(QString()).isEmpty(); }));
-    test::pumpEvents();
+    ASSERT_TRUE(test::waitUntilSettled());
     EXPECT_EQ(*calls, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ProviderTest.h"
 #include "WaitUntil.h"
+#include "WaitUntilSettled.h"
 
 #include <QThread>
 
@@ -155,7 +156,7 @@ TEST_F(HttpClientTest, ACompletionsCapturesAreDestroyedOnTheGuiThread) {
             sendRequest();
         }
         ASSERT_TRUE(test::waitUntil([&] { return done->load(); }));
-        test::pumpEvents();  // the decoding task and the reply go away meanwhile
+        ASSERT_TRUE(test::waitUntilSettled());  // the decoding task and the reply go away meanwhile
         EXPECT_EQ(offGuiThread->load(), 0)
             << (fromWorker ? "sent from a worker" : "sent from the GUI thread");
     }
