@@ -15,7 +15,6 @@ using test::StoreTest;
 class DownloadStoreTest : public StoreTest {
 protected:
     DownloadStoreTest() { platform::LibraryPaths::setRoot(folder.filePath("library")); }
-    ~DownloadStoreTest() override { platform::LibraryPaths::setRoot(previousRoot_); }
 
     static QString downloadedFile(const QString& name) {
         return QDir(platform::LibraryPaths::downloadsFolder()).filePath(name);
@@ -25,9 +24,6 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("audio");
     }
-
-private:
-    const QString previousRoot_ = platform::LibraryPaths::root();
 };
 
 TEST_F(DownloadStoreTest, ListsTellSongsVideosAndPodcastsApartByType) {

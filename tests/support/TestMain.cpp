@@ -1,21 +1,35 @@
-// Shared main of every test binary: an offscreen QApplication and a private
-// settings and data folder, so tests never touch the developer's own files.
+// Shared main of every test binary: an offscreen QApplication, and for every
+// test fresh services over a settings and data folder of its own, so tests
+// never touch the developer's files nor what another test left behind.
 #include "base/ServiceContext.h"
 #include "platform/LibraryPaths.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 namespace {
 
-// Every test starts from fresh services: what one test left in the shared
-// store stack, the HTTP client or the player never reaches the next.
-class FreshServicesPerTest : public ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo&) override { varnoli::ServiceContext::current().teardown(); }
+class FreshLibraryPerTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_->filePath(QStringLiteral("settings")));
+        varnoli::platform::LibraryPaths::setRoot(folder_->filePath(QStringLiteral("library")));
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        varnoli::ServiceContext::current().teardown();
+        varnoli::platform::LibraryPaths::setRoot(QString());
+        folder_.reset();
+    }
+
+    std::unique_ptr<QTemporaryDir> folder_;
 };
 
 }  // namespace
@@ -27,12 +41,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("VarnoliTests"));
     QApplication::setApplicationName(QStringLiteral("varnoli-tests"));
 
-    QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-    QTemporaryDir libraryDir;
-    varnoli::platform::LibraryPaths::setRoot(libraryDir.path());
-
     ::testing::InitGoogleMock(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshServicesPerTest);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshLibraryPerTest);
     return RUN_ALL_TESTS();
 }
