@@ -10,3 +10,4 @@ cmake --preset default
 cmake --build --preset default --parallel "$jobs"
 # Most tests wait on loopback sockets and the event loop, so run more than one per core.
 ctest --preset default --parallel $((jobs * 2))
+scripts/check-install.sh
