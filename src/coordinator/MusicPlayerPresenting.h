@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/RootModel.h"
-#include "models/SongDataModel.h"
 #include "ui/ViewController.h"
 
 #include <QList>
@@ -12,6 +11,7 @@
 namespace varnoli {
 
 class MainCoordinator;
+struct SongDataModel;
 
 namespace ui {
 struct Event;

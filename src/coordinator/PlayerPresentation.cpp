@@ -1,5 +1,6 @@
 // The coordinator's player routes: the one player in the mini-player bar.
 #include "api/PlaylistService.h"
+#include "models/SongDataModel.h"
 #include "coordinator/MainCoordinator.h"
 #include "coordinator/MusicPlayerPresenting.h"
 #include "ui/NavigationController.h"
