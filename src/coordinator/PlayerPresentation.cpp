@@ -1,8 +1,9 @@
 // The coordinator's player routes: the one player in the mini-player bar.
 #include "api/PlaylistService.h"
-#include "models/SongDataModel.h"
+#include "common/AppColor.h"
 #include "coordinator/MainCoordinator.h"
 #include "coordinator/MusicPlayerPresenting.h"
+#include "models/SongDataModel.h"
 #include "ui/NavigationController.h"
 #include "ui/PopupBar.h"
 #include "ui/PopupPresentation.h"
@@ -12,9 +13,7 @@ namespace varnoli {
 
 namespace {
 
-// The bar's colours: the palette's red and light background, and the platform's dark grey.
-const QColor kAppRed = QColor::fromRgbF(1.0f, 0.341f, 0.341f);
-const QColor kAppLightBackground = QColor::fromRgbF(0.961f, 0.969f, 0.988f);
+// The bar's shadow: the platform's dark grey.
 const QColor kDarkGray = QColor::fromRgbF(1.0f / 3, 1.0f / 3, 1.0f / 3);
 
 const QString kEmptyStation = QStringLiteral("The radio playlist has no songs");
@@ -27,9 +26,9 @@ void styleBar(ui::PopupBar& bar, bool isRadio) {
     bar.setInteractionStyle(isRadio ? ui::PopupBar::InteractionStyle::None
                                     : ui::PopupBar::InteractionStyle::Drag);
     bar.setOpenGestureEnabled(!isRadio);
-    bar.setProgressTintColor(kAppRed);
+    bar.setProgressTintColor(AppColor::accent());
     bar.setClipsToBounds(false);
-    bar.setBackgroundColor(kAppLightBackground);
+    bar.setBackgroundColor(AppColor::background());
     bar.layer().setCornerRadius(8);
     bar.layer().setMaskedCorners(ui::Layer::TopLeft | ui::Layer::TopRight);
     bar.layer().setShadowColor(kDarkGray);

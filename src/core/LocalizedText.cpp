@@ -1,17 +1,12 @@
 #include "core/LocalizedText.h"
 
+#include "core/LibraryResources.h"
 #include "core/Log.h"
 
 #include <QFile>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-// Outside the namespace: Q_INIT_RESOURCE declares its function in the
-// enclosing one. A static build drops the resources unless something names them.
-static void loadLibraryResources() {
-    Q_INIT_RESOURCE(varnoli);
-}
 
 namespace varnoli {
 
@@ -47,6 +42,13 @@ QHash<QString, QString> readStringTable() {
 QString localizedText(const QString& key) {
     static const QHash<QString, QString> table = readStringTable();
     return table.value(key, key);
+}
+
+QString tableKey(QStringView rawValue) {
+    if (rawValue.isEmpty()) {
+        return {};
+    }
+    return rawValue.first(1).toString().toUpper().append(rawValue.sliced(1));
 }
 
 }  // namespace varnoli

@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QString>
+#include "core/LocalizedText.h"
 
 namespace varnoli {
 
 // Messages the player shows about playback.
 enum class PlayerMessageKey { unableToGetPlayUrl, needsPro, sessionInvalid, nowPlaying };
 
-// The message's text in the library's string table, looked up under the
-// case's name with a capital first letter ("UnableToGetPlayUrl").
-QString localized(PlayerMessageKey key);
+template <>
+struct TextKeyRawValues<PlayerMessageKey> {
+    static constexpr QStringView values[] = {u"unableToGetPlayUrl", u"needsPro", u"sessionInvalid",
+                                             u"nowPlaying"};
+};
 
 }  // namespace varnoli

@@ -2,32 +2,65 @@
 
 #include <QDir>
 #include <QHash>
+#include <QImageReader>
 
 namespace varnoli::ui {
 
-QImage imageNamed(const QString& name) {
+namespace {
+
+// Drawn assets first: they scale without blurring.
+constexpr QStringView kExtensions[] = {u".svg", u".png", u".jpg", u".jpeg"};
+
+struct AssetKey {
+    QString name;
+    QSize size;
+
+    bool operator==(const AssetKey&) const = default;
+};
+
+size_t qHash(const AssetKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.name, key.size.width(), key.size.height());
+}
+
+QImage readAsset(const QString& name, const QSize& size) {
+    const QString path = QString::fromLatin1(kImageAssetPrefix) + u':' + name;
+    for (const QStringView extension : kExtensions) {
+        QImageReader reader(path + extension.toString());
+        if (!reader.canRead()) {
+            continue;
+        }
+        if (!size.isEmpty()) {
+            reader.setScaledSize(size);
+        }
+        if (QImage image = reader.read(); !image.isNull()) {
+            return image;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+QImage imageNamed(const QString& name, const QSize& size) {
     static const bool registered = [] {
         QDir::addSearchPath(QString::fromLatin1(kImageAssetPrefix), QStringLiteral(":/varnoli/images"));
         return true;
     }();
     Q_UNUSED(registered);
-    // Rows ask for the same few icons again and again.
-    static QHash<QString, QImage> found;
     if (name.isEmpty()) {
         return {};
     }
-    if (const auto it = found.constFind(name); it != found.constEnd()) {
+    // Rows ask for the same few icons at the same few sizes again and again.
+    static QHash<AssetKey, QImage> found;
+    const AssetKey key{name, size};
+    if (const auto it = found.constFind(key); it != found.constEnd()) {
         return *it;
     }
-    for (const char* extension : {".png", ".jpg", ".jpeg"}) {
-        const QImage image(QString::fromLatin1(kImageAssetPrefix) + u':' + name +
-                           QString::fromLatin1(extension));
-        if (!image.isNull()) {
-            found.insert(name, image);
-            return image;
-        }
+    QImage image = readAsset(name, size);
+    if (!image.isNull()) {
+        found.insert(key, image);
     }
-    return {};
+    return image;
 }
 
 }  // namespace varnoli::ui

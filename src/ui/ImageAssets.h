@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace varnoli::ui {
@@ -10,9 +11,11 @@ namespace varnoli::ui {
 // QDir::addSearchPath(kImageAssetPrefix, folder).
 inline constexpr char kImageAssetPrefix[] = "varnoli-images";
 
-// The image of an asset name ("play_button"), as a PNG or JPEG
-// file of that name on the asset search path; a null image when there is none.
+// The image of an asset name ("more"): an SVG, PNG or JPEG file of that name
+// on the asset search path, drawn at `size` pixels, or at the file's own size
+// when `size` is empty. An SVG is rendered at the size asked for, so it stays
+// crisp however large. A null image when there is no such file.
 // GUI thread only.
-QImage imageNamed(const QString& name);
+QImage imageNamed(const QString& name, const QSize& size = {});
 
 }  // namespace varnoli::ui

@@ -13,6 +13,7 @@ void registerCatalogue(RouteTable& routes) {
     registerFavouriteRoutes(routes);
     registerStreamingRoutes(routes);
     registerAudioRoutes(routes);
+    registerImageRoutes(routes);
     registerCallerTuneRoutes(routes);
     registerTrackingRoutes(routes);
 }

@@ -32,6 +32,9 @@ void registerStreamingRoutes(RouteTable& routes);
 void registerAudioRoutes(RouteTable& routes);
 // The URL of the generated tone of `track`, on the host the request reached.
 std::string generatedAudioUrl(const RecordedRequest& request, const std::string& track);
+// Artwork under "/media/images/": a generated PNG per catalogue item at the
+// size its address names ("300/track/71001.png"), 300 pixels when it names none.
+void registerImageRoutes(RouteTable& routes);
 // The caller-tune page links and the operator's caller-tune API under "/rbt/api".
 void registerCallerTuneRoutes(RouteTable& routes);
 // Listening history, live podcasts, section clicks, sessions, downloads and

@@ -78,9 +78,20 @@ void RouteTable::add(const std::string& method, const std::string& path, Handler
     routes_[{method, path}] = std::move(handler);
 }
 
+void RouteTable::addPrefix(const std::string& method, const std::string& prefix, Handler handler) {
+    prefixRoutes_.emplace_back(method, prefix, std::move(handler));
+}
+
 const Handler* RouteTable::find(const std::string& method, const std::string& path) const {
-    const auto it = routes_.find({method, path});
-    return it == routes_.end() ? nullptr : &it->second;
+    if (const auto it = routes_.find({method, path}); it != routes_.end()) {
+        return &it->second;
+    }
+    for (const auto& [routeMethod, prefix, handler] : prefixRoutes_) {
+        if (routeMethod == method && path.starts_with(prefix)) {
+            return &handler;
+        }
+    }
+    return nullptr;
 }
 
 StubProvider::StubProvider() : server_(std::make_unique<httplib::Server>()) {

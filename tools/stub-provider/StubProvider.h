@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace httplib {
@@ -56,10 +57,13 @@ using Handler = std::function<Reply(const RecordedRequest& request)>;
 class RouteTable {
 public:
     void add(const std::string& method, const std::string& path, Handler handler);
+    // Answers every path that starts with `prefix` and has no route of its own.
+    void addPrefix(const std::string& method, const std::string& prefix, Handler handler);
     const Handler* find(const std::string& method, const std::string& path) const;
 
 private:
     std::map<std::pair<std::string, std::string>, Handler> routes_;
+    std::vector<std::tuple<std::string, std::string, Handler>> prefixRoutes_;
 };
 
 // A local stand-in for the three outside services on 127.0.0.1: the content
