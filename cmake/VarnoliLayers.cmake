@@ -30,6 +30,12 @@ function(varnoli_precompile target)
     target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
+# The library's own code says how every text is made from bytes and back,
+# so no literal or buffer is read as text by accident.
+function(varnoli_explicit_text target)
+    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
+endfunction()
+
 # varnoli_add_layer(<target> FOLDERS <src folders> PUBLIC <libs> PRIVATE <libs>)
 # A static library of every source in the folders.
 function(varnoli_add_layer target)
@@ -44,6 +50,7 @@ function(varnoli_add_layer target)
     varnoli_layer_includes(${target} FOLDERS ${ARG_FOLDERS})
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
     varnoli_set_warnings(${target})
+    varnoli_explicit_text(${target})
     varnoli_precompile(${target})
 endfunction()
 

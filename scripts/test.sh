@@ -1,10 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and runs
-# every test.
+# Installs what is missing, checks the formatting, builds everything with
+# warnings as errors and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
+
+# Every tracked C++ file follows .clang-format; one call checks them all.
+if ! report=$(git ls-files -z -- {src,include,tests,tools,examples,bench,fuzz}/'*.'{cpp,h} |
+              xargs -0 -r clang-format --dry-run --Werror 2>&1); then
+  unformatted=$(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' \
+                <<<"$report" | sort -u)
+  if [ -n "$unformatted" ]; then
+    echo "Not formatted as .clang-format says (run clang-format -i on them):" >&2
+    echo "$unformatted" >&2
+  else
+    echo "$report" >&2
+  fi
+  exit 1
+fi
+
 jobs=$(nproc)
 cmake --preset default
 cmake --build --preset default --parallel "$jobs"

@@ -79,7 +79,7 @@ signals:
     void artworkChanged();
 
 private:
-    explicit AudioItem(SoundURLs soundURLs) : soundURLs(std::move(soundURLs)) {}
+    explicit AudioItem(SoundURLs urls) : soundURLs(std::move(urls)) {}
 
     std::optional<QString> artist_;
     std::optional<QString> title_;

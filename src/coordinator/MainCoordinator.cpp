@@ -12,8 +12,8 @@
 
 namespace varnoli {
 
-MainCoordinator::MainCoordinator(ui::NavigationController* navigationController, ui::TabBarController* tabBar)
-    : navigationController(navigationController), tabBar(tabBar) {}
+MainCoordinator::MainCoordinator(ui::NavigationController* navigation, ui::TabBarController* tabs)
+    : navigationController(navigation), tabBar(tabs) {}
 
 MainCoordinator::~MainCoordinator() {
     log(LogLevel::info, QStringLiteral("Coordinator deinit"));

@@ -39,7 +39,7 @@ class TabBarController;
 // deleted them does nothing. Made with std::make_shared, as screens share it.
 class MainCoordinator : public std::enable_shared_from_this<MainCoordinator> {
 public:
-    MainCoordinator(ui::NavigationController* navigationController, ui::TabBarController* tabBar);
+    MainCoordinator(ui::NavigationController* navigation, ui::TabBarController* tabs);
     virtual ~MainCoordinator();
     MainCoordinator(const MainCoordinator&) = delete;
     MainCoordinator& operator=(const MainCoordinator&) = delete;

@@ -5,8 +5,8 @@
 
 namespace varnoli {
 
-PlaceholderScreen::PlaceholderScreen(QString className, std::shared_ptr<MainCoordinator> coordinator)
-    : coordinator(std::move(coordinator)), className_(std::move(className)) {
+PlaceholderScreen::PlaceholderScreen(QString className, std::shared_ptr<MainCoordinator> owner)
+    : coordinator(std::move(owner)), className_(std::move(className)) {
     setTitle(className_);
 }
 

@@ -17,7 +17,7 @@ class PlaceholderScreen : public ui::ViewController {
     Q_OBJECT
 
 public:
-    PlaceholderScreen(QString className, std::shared_ptr<MainCoordinator> coordinator);
+    PlaceholderScreen(QString className, std::shared_ptr<MainCoordinator> owner);
     ~PlaceholderScreen() override;
 
     QString className() const { return className_; }
@@ -39,9 +39,9 @@ private:
 template <class Values>
 class PlaceholderFor final : public PlaceholderScreen {
 public:
-    PlaceholderFor(Values values, std::shared_ptr<MainCoordinator> coordinator)
-        : PlaceholderScreen(QString::fromLatin1(Values::className), std::move(coordinator)),
-          values(std::move(values)) {}
+    PlaceholderFor(Values routeValues, std::shared_ptr<MainCoordinator> owner)
+        : PlaceholderScreen(QString::fromLatin1(Values::className), std::move(owner)),
+          values(std::move(routeValues)) {}
 
     QStringList valueLines() const override { return describeValues(values); }
 

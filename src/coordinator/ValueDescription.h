@@ -39,7 +39,8 @@ QString describeValue(const QList<T>& list) {
     if (list.size() > kShown) {
         items << QStringLiteral("…");
     }
-    const QString count = QStringLiteral("%1 item%2").arg(list.size()).arg(list.size() == 1 ? "" : "s");
+    const QLatin1String plural(list.size() == 1 ? "" : "s");
+    const QString count = QStringLiteral("%1 item%2").arg(list.size()).arg(plural);
     return items.isEmpty() ? count : count + QStringLiteral(": ") + items.join(QStringLiteral(", "));
 }
 

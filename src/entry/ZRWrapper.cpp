@@ -60,7 +60,7 @@ void stampEntry(const QString& entryPoint) {
 
 }  // namespace
 
-ZRWrapper::ZRWrapper(std::weak_ptr<VarnoliLogNotifier> delegate) : delegate(std::move(delegate)) {}
+ZRWrapper::ZRWrapper(std::weak_ptr<VarnoliLogNotifier> notifier) : delegate(std::move(notifier)) {}
 
 ZRWrapper::~ZRWrapper() = default;
 

@@ -41,7 +41,7 @@ public:
 class ZRWrapper : public ZRWrapperProtocol, public std::enable_shared_from_this<ZRWrapper> {
 public:
     // A wrapper always reports to someone; there is no wrapper without a delegate.
-    explicit ZRWrapper(std::weak_ptr<VarnoliLogNotifier> delegate);
+    explicit ZRWrapper(std::weak_ptr<VarnoliLogNotifier> notifier);
     ~ZRWrapper() override;
 
     // Signs in with the host's token; on success stores the session token and

@@ -33,17 +33,24 @@ QString LibraryPaths::root() {
         root = configuredRoot();
     }
     if (root.isEmpty()) {
-        root = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("varnoli"));
+        root = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                   .filePath(QStringLiteral("varnoli"));
     }
     QDir().mkpath(root);
     return root;
 }
 
-QString LibraryPaths::downloadsFolder() { return folder(QStringLiteral("Downloads")); }
+QString LibraryPaths::downloadsFolder() {
+    return folder(QStringLiteral("Downloads"));
+}
 
-QString LibraryPaths::storeFile() { return QDir(root()).filePath(QStringLiteral("OfflineDatabase.sqlite")); }
+QString LibraryPaths::storeFile() {
+    return QDir(root()).filePath(QStringLiteral("OfflineDatabase.sqlite"));
+}
 
-QString LibraryPaths::cacheFolder() { return folder(QStringLiteral("Caches")); }
+QString LibraryPaths::cacheFolder() {
+    return folder(QStringLiteral("Caches"));
+}
 
 void LibraryPaths::setRoot(const QString& root) {
     QMutexLocker lock(&rootMutex());

@@ -178,14 +178,14 @@ QPointF ScrollView::restingOffset(QPointF released, QPointF moved) const {
         return released;
     }
     const QPointF minimum = minimumContentOffset(), maximum = maximumContentOffset();
-    const auto rest = [](double at, double start, double min, double max, double page, double moved) {
+    const auto rest = [](double at, double start, double min, double max, double page, double axisMoved) {
         if (page <= 0 || max <= min) {
             return std::clamp(at, min, max);
         }
         double index = std::round((start - min) / page);
-        if (moved > page * kPageTurnShare) {
+        if (axisMoved > page * kPageTurnShare) {
             index += 1;
-        } else if (moved < -page * kPageTurnShare) {
+        } else if (axisMoved < -page * kPageTurnShare) {
             index -= 1;
         }
         return std::clamp(min + index * page, min, max);

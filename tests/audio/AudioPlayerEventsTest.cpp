@@ -133,20 +133,20 @@ INSTANTIATE_TEST_SUITE_P(
             {}},
         Reaction{"ConnectionLostWithDataBuffered",
                  playing,
-                 [](auto& t, auto&) {
-                     static_cast<EngineReactions&>(t).reachability->change(Connection::unavailable);
+                 [](auto& fixture, auto&) {
+                     static_cast<EngineReactions&>(fixture).reachability->change(Connection::unavailable);
                  },
                  "playing",
                  {}},
         Reaction{"ConnectionLostWithAnEmptyBuffer",
                  playing,
-                 [](auto& t, auto& p) {
+                 [](auto& fixture, auto& p) {
                      p.bufferIsEmpty = true;
-                     static_cast<EngineReactions&>(t).reachability->change(Connection::unavailable);
+                     static_cast<EngineReactions&>(fixture).reachability->change(Connection::unavailable);
                  },
                  "waitingForConnection",
                  {}}),
-    [](const ::testing::TestParamInfo<Reaction>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Reaction>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(AudioEngineTest, TheEndOfAnItemMovesThroughTheQueueByMode) {
     struct Case {

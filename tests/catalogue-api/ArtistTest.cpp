@@ -121,13 +121,13 @@ TEST_F(ArtistTest, AnArtistTheServiceDoesNotKnowIsADecodingFailure) {
 }
 
 TEST_F(ArtistTest, AnArtistWithoutAPlaylistGetsNeitherReplyNorError) {
-    const auto outcome =
+    const auto result =
         run({"artist playlist", [](auto outcome) {
                  APIServiceCore::ArtisService::getArtistPlaylist(QStringLiteral("3102"), recordInto(outcome));
              }});
-    EXPECT_EQ(outcome->calls, 1);
-    EXPECT_FALSE(outcome->reply);
-    EXPECT_EQ(outcome->error, std::nullopt);
+    EXPECT_EQ(result->calls, 1);
+    EXPECT_FALSE(result->reply);
+    EXPECT_EQ(result->error, std::nullopt);
 }
 
 TEST_F(ArtistTest, PopularArtistsEmptyTheWholeUrlCacheAndAskTheService) {

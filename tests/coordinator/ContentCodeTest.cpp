@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "AlbumDetailsVC",
                  {"albumData: Rainy Day Acoustic (6101)"},
                  "/playlist/GetPlaylistContentByIdV2?id=6101"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ContentCodeEntryTest, AnEpisodeMissingFromTheShowOpensTheShowUnderTheRequestedNumber) {
     provider.script(
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"Album", "5101_R", "/api/v5/album/GetAlbumDetailsFC", "rcError"},
         FailureCase{"PodcastEpisode", "4101_PDJG", "/api/v5/Podcast/PodcastbyepisodeIdV3", "rcError"},
         FailureCase{"Playlist", "6101_P", "/api/v5/playlist/GetPlaylistContentByIdV2", "rcError"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ContentCodeEntryTest, TheReplyOpensOnTheCoordinatorOfTheLatestEntry) {
     open("5101_R");

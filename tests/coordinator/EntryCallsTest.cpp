@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "TopTrendingMusicVideoVC",
                                   {R"(titleString: "Popular Videos")", "dataSource: 0 items"},
                                   EntryPoint::PopularVideo}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(EntryCallsTest, CallerTuneCodesOpenTheirPageOnceTheLinksArrive) {
     AppData::shared().setLoginToken(QStringLiteral("session-1"));

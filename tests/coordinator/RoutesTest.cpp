@@ -193,7 +193,7 @@ TEST_P(RouteTest, ShowsItsScreenWithTheValuesItWasGiven) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoute, RouteTest, ::testing::ValuesIn(kRoutes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // A screen built in code replaces its placeholder and reads the same values.
 class AlbumPage : public ui::ViewController {

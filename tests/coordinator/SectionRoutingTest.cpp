@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SectionCase{"Tracks", "PT", std::nullopt, std::nullopt},
                       SectionCase{"Banner", "B", std::nullopt, std::nullopt},
                       SectionCase{"Unknown", "XYZ", std::nullopt, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CoordinatorTest, SectionItemsBecomeTheListsItems) {
     PatchModel clip = homeItem("91002", "Night Market (Live at the Pier)");

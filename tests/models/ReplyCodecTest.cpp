@@ -118,7 +118,7 @@ std::vector<std::string> replyNames() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryReply, SampleBody, testing::ValuesIn(replyNames()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& testInfo) { return testInfo.param; });
 
 enum class Change { Drop, Null, Set };
 

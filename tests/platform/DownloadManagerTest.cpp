@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, DownloadManagerFailureTest,
                                                        DownloadError::Kind::Transport},
                                            FailureCase{"Cancelled", 200, stub::Reply::Fault::None, true,
                                                        DownloadError::Kind::Cancelled}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(DownloadManagerTest, RefusesUnsafeNamesAndASecondDownloadUnderTheSameName) {
     stub::Reply reply;

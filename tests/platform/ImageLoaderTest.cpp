@@ -158,7 +158,7 @@ TEST_P(ImageLoaderFailureTest, KeepsThePlaceholderAndCachesNothing) {
 INSTANTIATE_TEST_SUITE_P(Replies, ImageLoaderFailureTest,
                          ::testing::Values(FailureCase{"NotFound", 404, png(Qt::red)},
                                            FailureCase{"NotAPicture", 200, QByteArray("<html>oops</html>")}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ImageLoaderTest, NoAddressShowsThePlaceholderAndAsksNobody) {
     ui::ImageView view;

@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectionCase{"SingleMovesOn", true, true, false, {1, 3}, {3}, {1, 3}, {1}},
                       SelectionCase{"SameItemAgain", true, true, false, {1, 1}, {1}, {1, 1}, {}},
                       SelectionCase{"MultipleToggles", true, true, true, {1, 3, 1}, {3}, {1, 3}, {1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CollectionViewTest, SelectionByCodeTellsNoOneAndIgnoresWhatIsNotThere) {
     collection->selectItem({0, 40}, false, ScrollPosition::CenteredVertically);
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScrollCase{"Bottom", 20, ScrollPosition::Bottom, 1520 + 64 - 667 + 16},
                       ScrollCase{"KeptInsideTheContent", 0, ScrollPosition::CenteredVertically, -16},
                       ScrollCase{"OutOfRangeIgnored", 100, ScrollPosition::Top, -16}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(CollectionViewTest, PagingRestsOnTheNextPageAfterAShortSwipe) {
     rows.counts = {5};

@@ -67,9 +67,9 @@ INSTANTIATE_TEST_SUITE_P(ScreenWidths, GridTest,
                          ::testing::Values(GridCase{4, 320}, GridCase{4, 375}, GridCase{4, 414},
                                            GridCase{3, 320}, GridCase{3, 375}, GridCase{3, 414},
                                            GridCase{2, 320}, GridCase{2, 375}, GridCase{2, 414}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.columns) + "Columns" +
-                                    std::to_string(int(info.param.screenWidth));
+                         [](const auto& testInfo) {
+                             return std::to_string(testInfo.param.columns) + "Columns" +
+                                    std::to_string(int(testInfo.param.screenWidth));
                          });
 
 TEST(FlowLayoutTest, SpreadsAShortLineToBothEdgesAndCentresItemsAcrossTheLine) {

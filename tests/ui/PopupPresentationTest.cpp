@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     Styles, OpenGestureTest,
     ::testing::Values(OpenGestureCase{"Normal", PopupBar::InteractionStyle::Drag, true, true, true},
                       OpenGestureCase{"Radio", PopupBar::InteractionStyle::None, false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PopupPresentationTest, BarButtonsRunTheirItemsWhenEnabled) {
     int plays = 0;

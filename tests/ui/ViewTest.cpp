@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Distributions, StackViewTest,
                                                StackView::Distribution::EqualSpacing,
                                                StackView::Alignment::Trailing,
                                                {{0, 20, 50, 20}, {115, 10, 100, 30}, {280, 30, 20, 10}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ViewTest, AStackSizesItselfToItsContentAndSkipsHiddenViews) {
     StackView stack;

@@ -19,7 +19,7 @@ public:
 };
 
 inline QString RecordingListener::describe(const Event& event) {
-    const auto player = [](const PlayerEvent& e) {
+    const auto player = [](const PlayerEvent& playerEvent) {
         using P = PlayerEvent;
         return std::visit(
             Overloaded{
@@ -47,7 +47,7 @@ inline QString RecordingListener::describe(const Event& event) {
                 [](const P::RouteChanged&) { return QStringLiteral("routeChanged"); },
                 [](const P::SessionMessedUp&) { return QStringLiteral("sessionMessedUp"); },
             },
-            e.value);
+            playerEvent.value);
     };
     static const char* const network[] = {"networkChanged", "connectionRetrieved", "connectionLost"};
     static const char* const item[] = {"artist", "title", "album", "trackCount", "trackNumber", "artwork"};
