@@ -1,5 +1,7 @@
 #include "platform/LibraryPaths.h"
 
+#include "platform/OwnerOnly.h"
+
 #include <QDir>
 #include <QMutex>
 #include <QStandardPaths>
@@ -20,7 +22,7 @@ QString& configuredRoot() {
 
 QString folder(const QString& name) {
     const QString path = QDir(LibraryPaths::root()).filePath(name);
-    QDir().mkpath(path);
+    makeOwnerOnlyFolder(path);
     return path;
 }
 
@@ -33,17 +35,28 @@ QString LibraryPaths::root() {
         root = configuredRoot();
     }
     if (root.isEmpty()) {
-        root = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("varnoli"));
+        root = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                   .filePath(QStringLiteral("varnoli"));
     }
-    QDir().mkpath(root);
+    makeOwnerOnlyFolder(root);
     return root;
 }
 
-QString LibraryPaths::downloadsFolder() { return folder(QStringLiteral("Downloads")); }
+QString LibraryPaths::downloadsFolder() {
+    return folder(QStringLiteral("Downloads"));
+}
 
-QString LibraryPaths::storeFile() { return QDir(root()).filePath(QStringLiteral("OfflineDatabase.sqlite")); }
+QString LibraryPaths::storeFile() {
+    return QDir(root()).filePath(QStringLiteral("OfflineDatabase.sqlite"));
+}
 
-QString LibraryPaths::cacheFolder() { return folder(QStringLiteral("Caches")); }
+QString LibraryPaths::settingsFile() {
+    return QDir(root()).filePath(QStringLiteral("Settings.ini"));
+}
+
+QString LibraryPaths::cacheFolder() {
+    return folder(QStringLiteral("Caches"));
+}
 
 void LibraryPaths::setRoot(const QString& root) {
     QMutexLocker lock(&rootMutex());
