@@ -29,7 +29,10 @@ std::expected<platform::HttpRequest, platform::HttpError> APIServiceCore::httpRe
 
 platform::HeaderList APIServiceCore::defaultHeaders() {
     // Built per request: a token stored by a later sign-in is sent from then on.
-    const QString token = AppData::shared().loginToken().value_or(QString());
+    return defaultHeaders(AppData::shared().loginToken().value_or(QString()));
+}
+
+platform::HeaderList APIServiceCore::defaultHeaders(const QString& token) {
     return {
         {"Client", "2"},
         {"Authorization", "Bearer " + token.toUtf8()},

@@ -44,6 +44,8 @@ public:
     // "Client", "Authorization" (bearer of the token stored right now),
     // "Content-Type" and "clienttype", in that order.
     static platform::HeaderList defaultHeaders();
+    // The same set carrying `token` in place of the stored one.
+    static platform::HeaderList defaultHeaders(const QString& token);
 
     // The two shapes in which requests hand back their outcome.
     template <class T>

@@ -9,13 +9,19 @@ namespace varnoli {
 
 namespace {
 
-void handleReply(const LogInResponse& reply, const APIServiceCore::Login::Completion& complete) {
+using Completion = APIServiceCore::Login::Completion;
+// What becomes of a received session token once the caller has heard of it.
+using Keep = std::function<void(const QString& token)>;
+
+void handleReply(const LogInResponse& reply, const Completion& complete, const Keep& keep) {
     if (reply.data && reply.data->token) {
         const QString token = *reply.data->token;
         if (complete) {
             complete(token, std::nullopt);
         }
-        AppData::shared().setLoginToken(token);
+        if (keep) {
+            keep(token);
+        }
         return;
     }
     // A reply without a token is a failed sign-in, not silence.
@@ -27,8 +33,7 @@ void handleReply(const LogInResponse& reply, const APIServiceCore::Login::Comple
     }
 }
 
-void handleFailure(const platform::DataResponse<LogInResponse>& response,
-                   const APIServiceCore::Login::Completion& complete) {
+void handleFailure(const platform::DataResponse<LogInResponse>& response, const Completion& complete) {
     const QString& description = response.result.error().description;
     log(LogLevel::alert, description);
     if (!complete) {
@@ -40,27 +45,37 @@ void handleFailure(const platform::DataResponse<LogInResponse>& response,
     complete(std::nullopt, bodyText.value_or(description));
 }
 
-}  // namespace
-
-void APIServiceCore::Login::logIn(const QString& token, Completion complete, const QObject* context) {
-    Endpoint endpoint{
-        .urlText = baseURL() + QStringLiteral("/myzr/Login"),
+void signIn(const QString& token, Completion complete, const QObject* context, Keep keep) {
+    APIServiceCore::Endpoint endpoint{
+        .urlText = APIServiceCore::baseURL() + QStringLiteral("/myzr/Login"),
         .headers = {{"Authorization", "Bearer " + token.toUtf8()},
                     {"Content-Type", "application/json"},
                     {"Accept", "application/json"},
                     {"Client", "2"}},
     };
-    // The session token is stored even when the caller is gone; only its
-    // completion answers to the context.
-    send<LogInResponse>(std::move(endpoint),
-                        [complete = platform::RequestContext(context).guard(std::move(complete))](
-                            platform::DataResponse<LogInResponse> response) {
-                            if (response.result) {
-                                handleReply(*response.result, complete);
-                            } else {
-                                handleFailure(response, complete);
-                            }
-                        });
+    // The token is kept even when the caller is gone; only its completion
+    // answers to the context.
+    APIServiceCore::send<LogInResponse>(
+        std::move(endpoint), [complete = platform::RequestContext(context).guard(std::move(complete)),
+                              keep = std::move(keep)](platform::DataResponse<LogInResponse> response) {
+            if (response.result) {
+                handleReply(*response.result, complete, keep);
+            } else {
+                handleFailure(response, complete);
+            }
+        });
+}
+
+}  // namespace
+
+void APIServiceCore::Login::logIn(const QString& token, Completion complete, const QObject* context) {
+    signIn(token, std::move(complete), context,
+           [](const QString& sessionToken) { AppData::shared().setLoginToken(sessionToken); });
+}
+
+void APIServiceCore::Login::logInWithoutStoring(const QString& token, Completion complete,
+                                                const QObject* context) {
+    signIn(token, std::move(complete), context, {});
 }
 
 }  // namespace varnoli

@@ -50,9 +50,9 @@ QString unsupportedUrl() {
     return QStringLiteral("URL not supported");
 }
 
-void requestLinks(Completion complete, const QObject* context) {
+void requestLinks(platform::HeaderList headers, Completion complete, const QObject* context) {
     APIServiceCore::send<PivorellResponse>(
-        {.urlText = linksUrlText(), .urlFailure = unsupportedUrl()},
+        {.urlText = linksUrlText(), .headers = std::move(headers), .urlFailure = unsupportedUrl()},
         [complete = std::move(complete)](platform::DataResponse<PivorellResponse> response) {
             if (response.result) {
                 finish(complete, std::move(response.result->data), std::nullopt);
@@ -68,7 +68,7 @@ void requestLinks(Completion complete, const QObject* context) {
 void APIServiceCore::Pivorell::pivorell(const std::optional<QString>& token, Completion complete,
                                         const QObject* context) {
     if (token && !token->isEmpty()) {
-        requestLinks(std::move(complete), context);
+        requestLinks(defaultHeaders(), std::move(complete), context);
         return;
     }
     const platform::RequestContext guarded(context);
@@ -85,7 +85,9 @@ void APIServiceCore::Pivorell::pivorell(const std::optional<QString>& token, Com
         guarded.post([complete = std::move(complete), reason] { finish(complete, std::nullopt, reason); });
         return;
     }
-    Login::logIn(
+    // The shared account's session is this request's alone: it is never
+    // stored as the user's.
+    Login::logInWithoutStoring(
         fallbackToken,
         [complete = std::move(complete), guarded](std::optional<QString> sessionToken,
                                                   std::optional<QString> error) mutable {
@@ -93,11 +95,7 @@ void APIServiceCore::Pivorell::pivorell(const std::optional<QString>& token, Com
                 finish(complete, std::nullopt, std::move(error));
                 return;
             }
-            // The sign-in stores its token once this callback returns; the links
-            // request is built after that, so it carries the new token.
-            guarded.post([complete = std::move(complete), guarded]() mutable {
-                requestLinks(std::move(complete), guarded.object());
-            });
+            requestLinks(defaultHeaders(*sessionToken), std::move(complete), guarded.object());
         },
         context);
 }

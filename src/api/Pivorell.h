@@ -14,7 +14,8 @@ public:
     using Completion = std::function<void(std::optional<DataClass> links, std::optional<QString> error)>;
 
     // `token` is the stored user token. Without one the library first signs in
-    // with the configured fallback token; with neither, the request fails.
+    // with the configured fallback token, for this request only; with
+    // neither, the request fails.
     // Without a completion the outcome is only logged.
     static void pivorell(const std::optional<QString>& token, Completion complete = {},
                          const QObject* context = nullptr);

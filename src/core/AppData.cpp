@@ -2,6 +2,9 @@
 
 #include "base/ServiceContext.h"
 #include "platform/HostSettings.h"
+#include "platform/LibrarySettings.h"
+
+#include <array>
 
 namespace varnoli {
 
@@ -14,6 +17,9 @@ const QString kStartPoint = QStringLiteral("startPoint");
 const QString kSessionStart = QStringLiteral("sessionStart");
 constexpr qsizetype kSearchKeywordLimit = 10;
 
+// Every value the library writes itself.
+const std::array kLibraryKeys{kLoginToken, kIsFetchFavourite, kSearchKeyword, kStartPoint, kSessionStart};
+
 std::optional<QString> optionalText(const QSettings& settings, const QString& key) {
     if (!settings.contains(key)) {
         return std::nullopt;
@@ -22,7 +28,37 @@ std::optional<QString> optionalText(const QSettings& settings, const QString& ke
 }
 }  // namespace
 
-AppData::AppData() : userDefault_(platform::openHostSettings()) {}
+AppData::AppData()
+    : userDefault_(platform::openLibrarySettings()), hostSettings_(platform::openHostSettings()) {
+    takeValuesLeftInHostSettings();
+}
+
+// Earlier versions kept the library's values in the host's settings, where
+// the session token could be read by every user. They move once; a value the
+// library already holds wins. They leave the host's file only once they are
+// safely in the library's.
+void AppData::takeValuesLeftInHostSettings() {
+    QStringList left;
+    for (const QString& key : kLibraryKeys) {
+        if (hostSettings_->contains(key)) {
+            left << key;
+            if (!userDefault_->contains(key)) {
+                userDefault_->setValue(key, hostSettings_->value(key));
+            }
+        }
+    }
+    if (left.isEmpty()) {
+        return;
+    }
+    userDefault_->sync();
+    if (userDefault_->status() != QSettings::NoError) {
+        return;
+    }
+    for (const QString& key : std::as_const(left)) {
+        hostSettings_->remove(key);
+    }
+    hostSettings_->sync();
+}
 
 AppData& AppData::shared() {
     return service<AppData>();
@@ -42,7 +78,7 @@ void AppData::setLoginToken(const QString& token) {
 }
 
 bool AppData::isPremiumFeatureShow() const {
-    return userDefault_->value(kIsPremiumFeatureShow, false).toBool();
+    return hostSettings_->value(kIsPremiumFeatureShow, false).toBool();
 }
 
 bool AppData::isFetchFavourite() const {

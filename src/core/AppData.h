@@ -9,8 +9,10 @@
 
 namespace varnoli {
 
-// The library's only access to persistent user settings: one property per key
-// of the host's settings store, read and written through on every access.
+// The library's only access to persistent user settings: one property per
+// key, read and written through on every access. The library's own values
+// live in its own settings file (owner-only, in its folder); of the host's
+// settings it only reads "isPremiumFeatureShow".
 class AppData {
 public:
     static AppData& shared();
@@ -41,8 +43,10 @@ public:
 
 private:
     AppData();
+    void takeValuesLeftInHostSettings();
 
     std::unique_ptr<QSettings> userDefault_;
+    std::unique_ptr<QSettings> hostSettings_;
 };
 
 }  // namespace varnoli

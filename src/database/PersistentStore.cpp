@@ -1,5 +1,7 @@
 #include "database/PersistentStore.h"
 
+#include "platform/OwnerOnly.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -157,6 +159,11 @@ Outcome insertRows(const QSqlDatabase& database, Entity entity, const QList<Obje
 }  // namespace
 
 std::expected<std::shared_ptr<PersistentStore>, QString> PersistentStore::open(const QString& file) {
+    // SQLite gives its journal and shared-memory files the store file's mode,
+    // so an owner-only store keeps all of them owner-only.
+    if (!platform::makeOwnerOnlyFile(file)) {
+        return std::unexpected(QStringLiteral("The store file cannot be made private to its owner: ") + file);
+    }
     static std::atomic<int> opened = 0;
     const QString connectionName = QStringLiteral("varnoli-store-%1").arg(++opened);
     {

@@ -17,6 +17,7 @@
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
 #include "entry/FavouriteSync.h"
+#include "platform/DownloadManager.h"
 #include "ui/NavigationController.h"
 
 // The entry is the top of the library's call graph: this file reaches the
@@ -180,16 +181,19 @@ void ZRWrapper::clearAllCache() {
     if (!downloads) {
         return;
     }
-    for (const SongDataModel& download : *downloads) {
-        removeItemFromDirectory(download.playURL.value_or(QString()));
-    }
-    // Emptied through the shared stack, so the live context goes on saving.
+    // The records go first, in one transaction, so a failure or a kill from
+    // here on never leaves a record whose file is gone. Emptied through the
+    // shared stack, so the live context goes on saving.
     if (auto destroyed = CoreDataManager::shared().destroyPersistentStores(); !destroyed) {
         log(LogLevel::alert, destroyed.error());
         return;
     }
     // The emptied store gets the server's favourites again at the next sign-in.
     AppData::shared().setIsFetchFavourite(false);
+    for (const SongDataModel& download : *downloads) {
+        removeItemFromDirectory(download.playURL.value_or(QString()));
+    }
+    platform::DownloadManager::shared().removeStrayTemporaryFiles();
 }
 
 void ZRWrapper::stopMusic() {

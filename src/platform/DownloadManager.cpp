@@ -3,16 +3,32 @@
 #include "base/ServiceContext.h"
 
 #include "platform/LibraryPaths.h"
+#include "platform/OwnerOnly.h"
 #include "platform/Url.h"
 #include "platform/http/HttpClient.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 
 namespace varnoli::platform {
+
+namespace {
+
+// A download writes through a QSaveFile. Where the system cannot give it an
+// unnamed temporary file, it writes "<name>.XXXXXX" (six letters or digits)
+// beside its file, and a process killed mid-download leaves that behind. The
+// first group is the name of the download the file belongs to.
+const QRegularExpression& temporaryFileName() {
+    static const QRegularExpression pattern(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+    return pattern;
+}
+
+}  // namespace
 
 DownloadManager& DownloadManager::shared() {
     return service<DownloadManager>();
@@ -24,7 +40,10 @@ std::unique_ptr<DownloadManager> DownloadManager::makeDefault() {
     return std::make_unique<DownloadManager>(LibraryPaths::downloadsFolder());
 }
 
-DownloadManager::DownloadManager(const QString& folder, QObject* parent) : QObject(parent), folder_(folder) {}
+DownloadManager::DownloadManager(const QString& folder, QObject* parent) : QObject(parent), folder_(folder) {
+    // Nothing runs yet, so whatever temporary file is there was left by an earlier run.
+    removeStrayTemporaryFiles();
+}
 
 DownloadManager::~DownloadManager() = default;
 
@@ -33,10 +52,12 @@ std::optional<QString> DownloadManager::download(const QUrl& url, const QString&
                                                  DownloadTask::CompletionHandler completion,
                                                  DownloadTask::CompletionHandler settled) {
     // A name is safe when it is its own safe file name: no separators, not "." or "..".
-    if (!url.isValid() || url.isEmpty() || safeFileName(fileName) != fileName) {
+    // One shaped like a temporary file would be taken for one and removed.
+    if (!url.isValid() || url.isEmpty() || safeFileName(fileName) != fileName ||
+        temporaryFileName().match(fileName).hasMatch()) {
         return std::nullopt;
     }
-    if (isDownloadInProgress(fileName) || !QDir().mkpath(folder_)) {
+    if (isDownloadInProgress(fileName) || !makeOwnerOnlyFolder(folder_)) {
         return std::nullopt;
     }
     auto* task = new DownloadTask(fileName, url, filePath(fileName), this);
@@ -57,6 +78,17 @@ std::optional<QString> DownloadManager::download(const QUrl& url, const QString&
 void DownloadManager::cancel(const QString& key) {
     if (DownloadTask* task = ongoingDownload(key)) {
         task->cancel();
+    }
+}
+
+void DownloadManager::removeStrayTemporaryFiles() {
+    const QFileInfoList files =
+        QDir(folder_).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& file : files) {
+        const QRegularExpressionMatch temporary = temporaryFileName().match(file.fileName());
+        if (temporary.hasMatch() && !isDownloadInProgress(temporary.captured(1))) {
+            QFile::remove(file.filePath());
+        }
     }
 }
 

@@ -14,7 +14,8 @@ namespace varnoli::platform {
 // Downloads files into the library's downloads folder, one per name. A
 // download writes to a temporary file that takes its name only when the whole
 // body has arrived with a success status, so an error page or a broken
-// transfer never becomes a file. Everything it reports arrives on the GUI thread.
+// transfer never becomes a file. The folder and its files are owner-only.
+// Everything it reports arrives on the GUI thread.
 class DownloadManager : public QObject {
     Q_OBJECT
 
@@ -27,6 +28,7 @@ public:
     static DownloadManager& shared();
     static std::unique_ptr<DownloadManager> makeDefault();
 
+    // Starts on `folder`, removing the temporary files an earlier run left there.
     explicit DownloadManager(const QString& folder, QObject* parent = nullptr);
     ~DownloadManager() override;
 
@@ -35,7 +37,8 @@ public:
 
     // Starts downloading `url` into the folder as `fileName`, which is also the
     // download's key. Returns the key, or nothing when the name is not a safe
-    // file name or a download under it is running; then nothing starts and no
+    // file name, is shaped like a temporary file ("<name>.XXXXXX"), or a
+    // download under it is running; then nothing starts and no
     // handler is ever called. `settled` is called exactly once when the
     // download ends, however it ends and whoever holds the other handlers by
     // then; it runs before the completion handler.
@@ -48,6 +51,10 @@ public:
     // The running download under `key`, or null.
     DownloadTask* ongoingDownload(const QString& key) const { return ongoing_.value(key); }
     void cancel(const QString& key);
+
+    // Removes the temporary files in the folder that no running download
+    // writes: those a download killed with its process left behind.
+    void removeStrayTemporaryFiles();
 
 private:
     void finish(DownloadTask* task);

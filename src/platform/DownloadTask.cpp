@@ -1,5 +1,7 @@
 #include "platform/DownloadTask.h"
 
+#include "platform/OwnerOnly.h"
+
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
@@ -48,13 +50,9 @@ void DownloadTask::receive() {
     if (statusIsError() || fileError_ || cancelled_) {
         return;
     }
-    if (file_ == nullptr) {
-        file_ = std::make_unique<QSaveFile>(filePath_);
-        if (!file_->open(QIODevice::WriteOnly)) {
-            fileError_ = file_->errorString();
-            reply_->abort();
-            return;
-        }
+    if (file_ == nullptr && !openFile()) {
+        reply_->abort();
+        return;
     }
     if (file_->write(chunk) != chunk.size()) {
         fileError_ = file_->errorString();
@@ -62,6 +60,15 @@ void DownloadTask::receive() {
         return;
     }
     received_ += chunk.size();
+}
+
+bool DownloadTask::openFile() {
+    file_ = std::make_unique<QSaveFile>(filePath_);
+    if (!openOwnerOnly(*file_)) {
+        fileError_ = file_->errorString();
+        return false;
+    }
+    return true;
 }
 
 bool DownloadTask::endedEarly() const {
@@ -117,12 +124,9 @@ DownloadResult DownloadTask::conclude() {
         return fail({DownloadError::Kind::Transport, 0,
                      QStringLiteral("The connection closed before the whole file arrived.")});
     }
-    if (file_ == nullptr) {
-        // An empty body is still a file.
-        file_ = std::make_unique<QSaveFile>(filePath_);
-        if (!file_->open(QIODevice::WriteOnly)) {
-            return fail({DownloadError::Kind::File, 0, file_->errorString()});
-        }
+    // An empty body is still a file.
+    if (file_ == nullptr && !openFile()) {
+        return fail({DownloadError::Kind::File, 0, *fileError_});
     }
     if (!file_->commit()) {
         return std::unexpected(DownloadError{DownloadError::Kind::File, 0, file_->errorString()});

@@ -60,6 +60,8 @@ private:
     DownloadTask(QString key, QUrl url, QString filePath, QObject* parent);
     void start(QNetworkReply* reply);
     void receive();
+    // Opens the file owner-only; on failure keeps the reason in fileError_.
+    bool openFile();
     DownloadResult conclude();
     bool statusIsError() const;
     bool endedEarly() const;

@@ -4,6 +4,7 @@
 
 #include "platform/LibraryPaths.h"
 #include "platform/MainQueue.h"
+#include "platform/OwnerOnly.h"
 #include "platform/http/HttpClient.h"
 
 #include <QCoreApplication>
@@ -180,10 +181,9 @@ void ImageLoader::fetchFromNetwork(const QString& key, const QUrl& url) {
             }
             QThreadPool::globalInstance()->start([self, key, path, folder, body = std::move(reply.body)] {
                 Result result = decode(body);
-                if (result) {
-                    QDir().mkpath(folder);
+                if (result && makeOwnerOnlyFolder(folder)) {
                     QSaveFile file(path);
-                    if (file.open(QIODevice::WriteOnly) && file.write(body) == body.size()) {
+                    if (openOwnerOnly(file) && file.write(body) == body.size()) {
                         file.commit();
                     }
                 }

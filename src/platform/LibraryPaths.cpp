@@ -1,5 +1,7 @@
 #include "platform/LibraryPaths.h"
 
+#include "platform/OwnerOnly.h"
+
 #include <QDir>
 #include <QMutex>
 #include <QStandardPaths>
@@ -20,7 +22,7 @@ QString& configuredRoot() {
 
 QString folder(const QString& name) {
     const QString path = QDir(LibraryPaths::root()).filePath(name);
-    QDir().mkpath(path);
+    makeOwnerOnlyFolder(path);
     return path;
 }
 
@@ -36,7 +38,7 @@ QString LibraryPaths::root() {
         root = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                    .filePath(QStringLiteral("varnoli"));
     }
-    QDir().mkpath(root);
+    makeOwnerOnlyFolder(root);
     return root;
 }
 
@@ -46,6 +48,10 @@ QString LibraryPaths::downloadsFolder() {
 
 QString LibraryPaths::storeFile() {
     return QDir(root()).filePath(QStringLiteral("OfflineDatabase.sqlite"));
+}
+
+QString LibraryPaths::settingsFile() {
+    return QDir(root()).filePath(QStringLiteral("Settings.ini"));
 }
 
 QString LibraryPaths::cacheFolder() {

@@ -65,7 +65,7 @@ TEST_F(PodcastTest, CodesAndIdsAreSentAsOneQueryValue) {
 
 TEST_F(PodcastTest, TheHomeDataSendsOnlyTheClientHeaderSignedInOrNot) {
     expectEachSendsAndDecodes({homeData()});
-    test::clearHostSettings();
+    test::clearSettings();
     provider.clearRequests();
     run(homeData());
     EXPECT_EQ(onlyRequestTo("/api/v5/ClientPodcast/PodcastHomeDataV1").header("Authorization"), std::nullopt);

@@ -5,7 +5,7 @@
 
 #include "core/AppData.h"
 #include "core/CurrentDateString.h"
-#include "platform/HostSettings.h"
+#include "platform/LibrarySettings.h"
 #include "ui/PopupPresentation.h"
 
 #include "RecordingHostNotifier.h"
@@ -17,7 +17,7 @@ namespace {
 class EntryCallsTest : public CoordinatorTest {
 protected:
     static QVariant storedStartPoint() {
-        return platform::openHostSettings()->value(QStringLiteral("startPoint"));
+        return platform::openLibrarySettings()->value(QStringLiteral("startPoint"));
     }
 
     const PlaceholderScreen* placeholderOnTop() const { return qobject_cast<PlaceholderScreen*>(top()); }

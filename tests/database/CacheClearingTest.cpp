@@ -1,6 +1,7 @@
 #include "entry/ZRWrapper.h"
 
 #include "core/AppData.h"
+#include "platform/DownloadManager.h"
 #include "platform/LibraryPaths.h"
 
 #include "ProviderTest.h"
@@ -18,7 +19,7 @@ using test::contentIDs;
 class CacheClearingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::clearHostSettings();
+        test::clearSettings();
         AppData::shared().setLoginToken("session-token");
         AppData::shared().setIsFetchFavourite(true);
     }
@@ -71,6 +72,53 @@ TEST_F(CacheClearingTest, RemovesEveryDownloadedFileAndRecordAndLaterSavesAreKep
     store().addToFavourite(test::song("after"));
     CoreDataManager reopened(platform::LibraryPaths::storeFile());
     EXPECT_EQ(contentIDs(DatabaseHandler{reopened.viewContext()}.getAllFav()), QStringList{"after"});
+}
+
+TEST_F(CacheClearingTest, TheRecordsAreGoneBeforeTheirFilesGo) {
+    store().saveSong(download("1", "music/5101/1.mp3"));
+    store().saveSong(download("2", "music/missing.mp3"));
+    writeDownloadedFile("1.mp3");
+    // The missing file is reported, at the alert level, while the files are being removed.
+    std::optional<std::optional<QStringList>> recordsWhileRemoving;
+    setLogSink([&](LogLevel level, const QString&) {
+        if (level == LogLevel::alert) {
+            recordsWhileRemoving = contentIDs(store().fetchAll());
+        }
+    });
+
+    wrapper->clearAllCache();
+    setLogSink({});
+
+    ASSERT_TRUE(recordsWhileRemoving.has_value());
+    EXPECT_EQ(*recordsWhileRemoving, QStringList());
+    EXPECT_FALSE(QFile::exists(downloadedFile("1.mp3")));
+}
+
+TEST_F(CacheClearingTest, AFailedStoreWipeRemovesNoFile) {
+    store().saveSong(download("1", "music/5101/1.mp3"));
+    store().addToFavourite(test::song("f"));
+    writeDownloadedFile("1.mp3");
+    test::StoreFileAccess other(platform::LibraryPaths::storeFile());
+    other.refuseWrites(Entity::songDownload);
+
+    wrapper->clearAllCache();
+
+    EXPECT_TRUE(QFile::exists(downloadedFile("1.mp3")));
+    EXPECT_EQ(contentIDs(store().fetchAll()), QStringList{"1"});
+    EXPECT_EQ(contentIDs(store().getAllFav()), QStringList{"f"}) << "the wipe is one transaction";
+    EXPECT_TRUE(AppData::shared().isFetchFavourite());
+    EXPECT_EQ(test::countLogged(logs, LogLevel::alert), 1);
+}
+
+TEST_F(CacheClearingTest, TemporaryFilesKilledDownloadsLeftGoToo) {
+    platform::DownloadManager::shared();  // running before they appear
+    writeDownloadedFile("1.mp3.Ab12Cd");
+    writeDownloadedFile("1.mp3");
+
+    wrapper->clearAllCache();
+
+    EXPECT_FALSE(QFile::exists(downloadedFile("1.mp3.Ab12Cd")));
+    EXPECT_TRUE(QFile::exists(downloadedFile("1.mp3"))) << "no record, so not the cache's to remove";
 }
 
 TEST_F(CacheClearingTest, AStoreThatCannotBeReadClearsNothing) {

@@ -82,7 +82,7 @@ TEST_F(FavouriteRequestsTest, FetchIsJudgedByItsBodyNotItsStatus) {
 TEST_F(FavouriteRequestsTest, FetchSendsNothingWithoutASignInOrAURL) {
     QList<FetchResult> outcomes;
     const auto complete = [&](FetchResult result) { outcomes << result; };
-    test::clearHostSettings();
+    test::clearSettings();
     APIServiceCore::Favourite::fetchFavouriteBy(ContentType::s, complete);
     EXPECT_TRUE(test::logged(logs, LogLevel::alert, "User not log in"));
 

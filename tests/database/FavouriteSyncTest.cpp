@@ -126,7 +126,7 @@ TEST_F(FavouriteSyncTest, OnceCopiedNothingIsFetchedAgain) {
 }
 
 TEST_F(FavouriteSyncTest, SignInFillsTheStoreFromTheServerOnce) {
-    test::clearHostSettings();
+    test::clearSettings();
     const auto host = std::make_shared<test::RecordingHostNotifier>();
     VarnoliZR::shared().initialize("host-token", host);
     ASSERT_TRUE(test::waitUntil([] { return AppData::shared().isFetchFavourite(); }));

@@ -66,20 +66,22 @@ TEST_F(CallerTuneTest, AUserTokenAsksForTheLinksAtOnce) {
     EXPECT_TRUE(provider.requestsTo(kLoginPath).empty());
 }
 
-TEST_F(CallerTuneTest, WithoutAUserTokenSignsInWithTheFallbackTokenFirst) {
+TEST_F(CallerTuneTest, WithoutAUserTokenSignsInWithTheFallbackTokenForThisRequestOnly) {
     qputenv("VARNOLI_FALLBACK_SIGN_IN_TOKEN", "fallback-jwt");
+    provider.script("GET", kLoginPath, stub::Reply::json(200, R"({"data":{"Token":"shared-session"}})"));
     for (const std::optional<QString>& token :
          {std::optional<QString>(), std::optional<QString>(QString())}) {
         provider.clearRequests();
-        AppData::shared().setLoginToken(QString());
+        if (token) {
+            AppData::shared().setLoginToken(*token);
+        }
         const auto [data, error] = links(token);
         EXPECT_TRUE(data.has_value());
         EXPECT_EQ(error, std::nullopt);
         EXPECT_EQ(onlyRequestTo(kLoginPath).header("Authorization"), "Bearer fallback-jwt");
-        // The links request goes out once the new session token is stored.
-        const auto session = AppData::shared().loginToken();
-        ASSERT_TRUE(session && !session->isEmpty());
-        EXPECT_EQ(onlyRequestTo(kLinksPath).header("Authorization"), "Bearer " + session->toStdString());
+        EXPECT_EQ(onlyRequestTo(kLinksPath).header("Authorization"), "Bearer shared-session");
+        ASSERT_TRUE(test::waitUntilSettled());
+        EXPECT_EQ(AppData::shared().loginToken(), token) << "the shared account's token is not the user's";
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QFile>
 #include <QUrl>
 
 namespace varnoli::platform {
@@ -95,6 +96,9 @@ TEST_F(MprisTest, PublishesWhatPlays) {
     EXPECT_EQ(shown.value("mpris:length").toLongLong(), 200'500'000);
     const QString artFile = QUrl(shown.value("mpris:artUrl").toString()).toLocalFile();
     EXPECT_FALSE(QImage(artFile).isNull());
+    const QFileDevice::Permissions othersAccess = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                                  QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ((QFile::permissions(artFile) & othersAccess).toInt(), 0) << "the artwork is the user's alone";
 
     center->setNowPlayingInfo(titled(QStringLiteral("Paper Boats"), 0));
     EXPECT_EQ(property(QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Paused"));

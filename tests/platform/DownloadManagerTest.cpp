@@ -1,10 +1,12 @@
 #include "ProviderTest.h"
 #include "WaitUntil.h"
+#include "WaitUntilSettled.h"
 
 #include "platform/DownloadManager.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -150,7 +152,7 @@ TEST_F(DownloadManagerTest, RefusesUnsafeNamesAndASecondDownloadUnderTheSameName
     Journal refused;
     for (const QString& name :
          {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("a/b.mp3"),
-          QStringLiteral("..\\b.mp3"), QStringLiteral("c:song.mp3")}) {
+          QStringLiteral("..\\b.mp3"), QStringLiteral("c:song.mp3"), QStringLiteral("song.mp3.Ab12Cd")}) {
         EXPECT_FALSE(start("/media/song.mp3", name, refused).has_value()) << name.toStdString();
     }
     EXPECT_TRUE(provider.requests().empty());
@@ -168,6 +170,48 @@ TEST_F(DownloadManagerTest, RefusesUnsafeNamesAndASecondDownloadUnderTheSameName
     Journal again;
     EXPECT_TRUE(start("/media/song.mp3", QStringLiteral("song.mp3"), again).has_value());
     ASSERT_TRUE(waitUntil([&] { return again.events.size() == 2; }));
+}
+
+TEST_F(DownloadManagerTest, TemporaryFilesNoRunningDownloadOwnsGoOnStartAndWhenAsked) {
+    const auto write = [this](const QString& name) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    };
+    // Left by downloads killed with an earlier process, beside what is no temporary file.
+    for (const char* name :
+         {"old.mp3.Ab12Cd", "song.mp3.Qw34Er", "song.mp3", "notes.txt", "song.mp3.part", "x.abcdefg"}) {
+        write(QString::fromUtf8(name));
+    }
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.Zx56Cv")));
+
+    platform::DownloadManager restarted{folder.path()};
+    EXPECT_EQ(files(), (QStringList{"notes.txt", "song.mp3", "song.mp3.part", "x.abcdefg"}));
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("folder.Zx56Cv"))).isDir());
+
+    stub::Reply reply;
+    reply.body = audioBytes(1024);
+    serve("/media/song.mp3", reply);
+    stub::Gate gate = provider.hold("GET", "/media/song.mp3");
+    Journal journal;
+    ASSERT_TRUE(restarted.download(url("/media/song.mp3"), QStringLiteral("song.mp3"), {},
+                                   journal.onEnd(QStringLiteral("completion"))));
+    ASSERT_TRUE(waitUntilSettled(gate));
+    ASSERT_EQ(gate.held(), 1);
+    // Named as the system names it when it cannot leave it unnamed.
+    write(QStringLiteral("song.mp3.Gh78Jk"));
+    write(QStringLiteral("other.mp3.Ty90Ui"));
+
+    restarted.removeStrayTemporaryFiles();
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("song.mp3.Gh78Jk"))))
+        << "the running download's";
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("other.mp3.Ty90Ui"))));
+
+    gate.release();
+    ASSERT_TRUE(waitUntil([&] { return journal.result.has_value(); }));
+    EXPECT_TRUE(journal.result->has_value());
+    restarted.removeStrayTemporaryFiles();
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("song.mp3.Gh78Jk"))))
+        << "its download has ended";
 }
 
 TEST_F(DownloadManagerTest, OnlyTheLastHandlersHearOfTheEndButTheSettledCallbackAlwaysDoes) {

@@ -1,14 +1,18 @@
 #include "ProviderTest.h"
 
 #include "platform/HostSettings.h"
+#include "platform/LibrarySettings.h"
 #include "platform/http/HttpClient.h"
 
 namespace varnoli::test {
 
-void clearHostSettings() {
-    auto settings = platform::openHostSettings();
-    settings->clear();
-    settings->sync();
+void clearSettings() {
+    const std::unique_ptr<QSettings> stores[] = {platform::openHostSettings(),
+                                                 platform::openLibrarySettings()};
+    for (const auto& settings : stores) {
+        settings->clear();
+        settings->sync();
+    }
 }
 
 QString toQString(const std::string& text) {
@@ -20,13 +24,13 @@ void ProviderTest::SetUp() {
     qputenv("VARNOLI_API_BASE_URL", provider.apiBaseUrl().c_str());
     qputenv("VARNOLI_RBT_BASE_URL", provider.rbtBaseUrl().c_str());
     qputenv("VARNOLI_ARTIST_INFO_BASE_URL", provider.artistInfoBaseUrl().c_str());
-    clearHostSettings();
+    clearSettings();
 }
 
 void ProviderTest::TearDown() {
     provider.stop();
     platform::HttpClient::shared().setTimeout(std::chrono::seconds(60));
-    clearHostSettings();
+    clearSettings();
 }
 
 stub::RecordedRequest ProviderTest::onlyRequestTo(const std::string& path) const {

@@ -24,8 +24,9 @@ protected:
     stub::StubProvider provider;
 };
 
-// Clears every value the library keeps in the host's settings.
-void clearHostSettings();
+// Clears the host's settings and the library's own, as on a device the
+// library never ran on.
+void clearSettings();
 
 QString toQString(const std::string& text);
 

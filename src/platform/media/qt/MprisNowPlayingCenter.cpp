@@ -1,6 +1,7 @@
 #include "platform/media/qt/MprisNowPlayingCenter.h"
 
 #include "platform/LibraryPaths.h"
+#include "platform/OwnerOnly.h"
 #include "platform/media/qt/MprisAdaptors.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QDBusObjectPath>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QUrl>
 
 #include <cmath>
@@ -139,7 +141,8 @@ QString MprisNowPlayingCenter::artworkUrl() {
         artworkKey_ = info_->artwork->cacheKey();
         const QDir folder(LibraryPaths::cacheFolder());
         artworkFile_ = folder.filePath(QStringLiteral("now-playing-%1.png").arg(artworkKey_));
-        if (!info_->artwork->save(artworkFile_, "PNG")) {
+        QSaveFile file(artworkFile_);
+        if (!openOwnerOnly(file) || !info_->artwork->save(&file, "PNG") || !file.commit()) {
             artworkFile_.clear();
         }
     }
