@@ -32,8 +32,7 @@ std::optional<QString> DownloadManager::download(const QUrl& url, const QString&
                                                  DownloadTask::ProgressHandler progress,
                                                  DownloadTask::CompletionHandler completion,
                                                  DownloadTask::CompletionHandler settled) {
-    // A name is safe when it is its own safe file name: no separators, not "." or "..".
-    if (!url.isValid() || url.isEmpty() || safeFileName(fileName) != fileName) {
+    if (!url.isValid() || url.isEmpty() || !isSafeFileName(fileName)) {
         return std::nullopt;
     }
     if (isDownloadInProgress(fileName) || !QDir().mkpath(folder_)) {
