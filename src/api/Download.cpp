@@ -30,10 +30,6 @@ std::optional<QString> downloadUrlIn(const QByteArray& body) {
     return url->toString(QUrl::FullyEncoded);
 }
 
-QString bodyDescription(const QByteArray& body) {
-    return body.isEmpty() ? QStringLiteral("no body") : QStringLiteral("%1 bytes").arg(body.size());
-}
-
 void handleReply(const QString& name, const platform::DataResponse<QByteArray>& response,
                  const UrlCompletion& completion) {
     const int status = response.reply.status;
@@ -53,7 +49,7 @@ void handleReply(const QString& name, const platform::DataResponse<QByteArray>& 
             QStringLiteral("VARNOLI LOG ContentId ") + name + QStringLiteral(" requires payment"));
     } else if (status == 409) {
         log(LogLevel::info, QStringLiteral("VARNOLI LOG ContentId ") + name +
-                                QStringLiteral(" is restricted ") + bodyDescription(response.reply.body));
+                                QStringLiteral(" is restricted ") + response.reply.bodyLength());
     }
     completion(std::nullopt,
                response.result ? std::nullopt : std::optional<platform::HttpError>(response.result.error()));
@@ -90,7 +86,7 @@ void APIServiceCore::Download::reportDownload(const QString& albumID, const QStr
     };
     sendForData(std::move(endpoint), [](platform::DataResponse<QByteArray> response) {
         if (response.result) {
-            log(LogLevel::info, QString::fromUtf8(*response.result));
+            log(LogLevel::info, QStringLiteral("Download history reported: ") + response.reply.summary());
         } else {
             log(LogLevel::alert, response.result.error().description);
         }

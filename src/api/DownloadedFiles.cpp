@@ -12,10 +12,10 @@ std::pair<bool, QString> checkFileExists(const QString& urlName) {
     if (!path) {
         return {false, QString()};
     }
-    const QUrl fileUrl = QUrl::fromLocalFile(*path);
-    log(LogLevel::info, QStringLiteral("VARNOLI LOG checking file exist for ->") + fileUrl.toString());
-    if (platform::isPlainFile(*path)) {
-        return {true, fileUrl.toString(QUrl::FullyEncoded)};
+    log(LogLevel::info,
+        QStringLiteral("VARNOLI LOG checking file exist for ->") + QUrl::fromLocalFile(*path).toString());
+    if (const std::optional<QString> found = platform::findDownloadedFile(urlName)) {
+        return {true, QUrl::fromLocalFile(*found).toString(QUrl::FullyEncoded)};
     }
     return {false, QStringLiteral("empty")};
 }

@@ -46,14 +46,13 @@ void APIServiceCore::Favourite::addOrDeleteFavorite(const QString& contentId, co
         .method = add.toUtf8(),
         .body = QJsonDocument(body).toJson(QJsonDocument::Compact),
     };
-    sendResult<FavouriteResponse>(std::move(endpoint),
-                                  [](std::expected<FavouriteResponse, platform::HttpError> result) {
-                                      if (result) {
-                                          log(LogLevel::info, result->status);
-                                      } else {
-                                          log(LogLevel::alert, result.error().description);
-                                      }
-                                  });
+    send<FavouriteResponse>(std::move(endpoint), [](platform::DataResponse<FavouriteResponse> response) {
+        if (response.result) {
+            log(LogLevel::info, QStringLiteral("Favourite changed: ") + response.reply.summary());
+        } else {
+            log(LogLevel::alert, response.result.error().description);
+        }
+    });
 }
 
 }  // namespace varnoli

@@ -2,7 +2,6 @@
 
 #include "core/Log.h"
 #include "models/feature/RBTSetResponse.h"
-#include "platform/Text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,7 +52,7 @@ void APIServiceCore::RBT::checkContentsForRBT(const QList<SongDataModel>& songs,
             }
             if (!response.reply.body.isEmpty()) {
                 log(LogLevel::alert,
-                    platform::strictUtf8(response.reply.body).value_or(QStringLiteral("Empty")));
+                    QStringLiteral("Caller-tune status check failed: ") + response.reply.summary());
             }
             completion(std::unexpected(response.result.error()));
         },

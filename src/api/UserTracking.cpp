@@ -14,14 +14,10 @@ namespace varnoli {
 
 namespace {
 
-// The reply's "Status" when the body is a JSON object holding it as text.
-std::optional<QString> statusText(const QByteArray& body) {
+// True when the body is a JSON object holding a "Status" text, whatever it says.
+bool hasTextStatus(const QByteArray& body) {
     const QJsonDocument document = QJsonDocument::fromJson(body);
-    const QJsonValue status = document.object().value(QStringLiteral("Status"));
-    if (!document.isObject() || !status.isString()) {
-        return std::nullopt;
-    }
-    return status.toString();
+    return document.isObject() && document.object().value(QStringLiteral("Status")).isString();
 }
 
 bool isPodcastType(const QString& type) {
@@ -51,7 +47,7 @@ void postForStatus(const QString& path, const QJsonObject& body, Completion comp
                 log(LogLevel::alert, response.result.error().description, true, location);
                 return;
             }
-            completion(statusText(*response.result).has_value());
+            completion(hasTextStatus(*response.result));
         },
         context);
 }
@@ -61,13 +57,13 @@ struct LogTexts {
     const char* unexpected;  // the reply held no text "Status"
 };
 
-// Only logs the outcome: the "Status" text, or what went wrong.
+// Only logs the outcome: that the reply held a text "Status", or what went wrong.
 void postAndLog(const QString& path, const QJsonObject& body, LogTexts texts, std::source_location location) {
     sendForData(jsonPost(path, body), [texts, location](platform::DataResponse<QByteArray> response) {
         if (!response.result) {
             log(LogLevel::alert, QString::fromUtf8(texts.failed), true, location);
-        } else if (const std::optional<QString> status = statusText(*response.result)) {
-            log(LogLevel::info, *status, true, location);
+        } else if (hasTextStatus(*response.result)) {
+            log(LogLevel::info, QStringLiteral("Reported: ") + response.reply.summary(), true, location);
         } else {
             log(LogLevel::alert, QString::fromUtf8(texts.unexpected), true, location);
         }

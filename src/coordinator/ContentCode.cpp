@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace varnoli {
 
 namespace {
@@ -25,6 +27,15 @@ std::optional<QByteArray> strictBase64(QStringView text) {
     return std::move(decoded.decoded);
 }
 
+// A kind is a code word: letters and digits of ASCII only, so its last two
+// code units are two whole characters and nothing odd reaches a request.
+bool isKindWord(QStringView kind) {
+    return std::ranges::all_of(kind, [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+    });
+}
+
 QString podcastType(const QString& kind) {
     return kind.right(2).toUpper();
 }
@@ -33,7 +44,12 @@ QString podcastType(const QString& kind) {
 
 std::optional<QString> contentCodeText(QStringView rcCode) {
     const std::optional<QByteArray> bytes = strictBase64(rcCode);
-    return bytes ? platform::strictUtf8(*bytes) : std::nullopt;
+    const std::optional<QString> text = bytes ? platform::strictUtf8(*bytes) : std::nullopt;
+    // A byte-order mark would become part of the identifier.
+    if (!text || text->startsWith(QChar::ByteOrderMark)) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 std::optional<ContentCode> parseContentCode(const QString& text) {
@@ -43,6 +59,9 @@ std::optional<ContentCode> parseContentCode(const QString& text) {
     }
     const QString& id = pieces[0];
     const QString& kind = pieces[1];
+    if (!isKindWord(kind)) {
+        return std::nullopt;
+    }
     using Kind = ContentCode::Kind;
     if (kind.toLower() == u"patch") {
         return ContentCode{Kind::patch, id, {}};

@@ -22,11 +22,13 @@ struct ContentCode {
 };
 
 // The text a content code carries: padded standard Base64, without line
-// breaks or other characters, of UTF-8 text. Nothing when it is neither.
+// breaks or other characters, of UTF-8 text that does not start with a
+// byte-order mark. Nothing otherwise.
 std::optional<QString> contentCodeText(QStringView rcCode);
 
 // The content named by "identifier_kind" (underscores at the ends and runs
-// of them count as one); nothing unless exactly two pieces remain.
+// of them count as one); nothing unless exactly two pieces remain and the
+// kind is a word of ASCII letters and digits.
 std::optional<ContentCode> parseContentCode(const QString& text);
 
 }  // namespace varnoli

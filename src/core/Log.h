@@ -17,7 +17,8 @@ QString formatLogLine(LogLevel level, const QString& message, bool showLocation,
                       const std::source_location& location);
 
 // Writes one log line. Lines go to the installed sink, or else to the
-// "varnoli" logging category. Never pass a token or a sign-in reply here.
+// "varnoli" logging category. Never pass a token or anything of a reply's
+// body here: say what came back with `HttpReply::summary()`.
 void log(LogLevel level, const QString& message, bool showLocation = true,
          std::source_location location = std::source_location::current());
 

@@ -51,9 +51,8 @@ std::optional<QString> DownloadManager::download(const QUrl& url, const QString&
                                                  DownloadTask::ProgressHandler progress,
                                                  DownloadTask::CompletionHandler completion,
                                                  DownloadTask::CompletionHandler settled) {
-    // A name is safe when it is its own safe file name: no separators, not "." or "..".
     // One shaped like a temporary file would be taken for one and removed.
-    if (!url.isValid() || url.isEmpty() || safeFileName(fileName) != fileName ||
+    if (!url.isValid() || url.isEmpty() || !isSafeFileName(fileName) ||
         temporaryFileName().match(fileName).hasMatch()) {
         return std::nullopt;
     }

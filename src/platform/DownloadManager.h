@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DownloadTask.h"
+#include "platform/DownloadedFiles.h"
 
 #include <QHash>
 #include <QObject>
@@ -33,15 +34,16 @@ public:
     ~DownloadManager() override;
 
     QString folder() const { return folder_; }
-    QString filePath(const QString& fileName) const { return folder_ + u'/' + fileName; }
+    QString filePath(const QString& fileName) const { return pathInFolder(folder_, fileName); }
 
     // Starts downloading `url` into the folder as `fileName`, which is also the
-    // download's key. Returns the key, or nothing when the name is not a safe
-    // file name, is shaped like a temporary file ("<name>.XXXXXX"), or a
-    // download under it is running; then nothing starts and no
-    // handler is ever called. `settled` is called exactly once when the
-    // download ends, however it ends and whoever holds the other handlers by
-    // then; it runs before the completion handler.
+    // download's key: for an item, the safe file name of its play URL. Returns
+    // the key, or nothing when the name is not a safe file name, is shaped
+    // like a temporary file ("<name>.XXXXXX"), or a download under it is
+    // running; then nothing starts and no handler is ever called. `settled`
+    // is called exactly once when the download ends, however it ends and
+    // whoever holds the other handlers by then; it runs before the
+    // completion handler.
     std::optional<QString> download(const QUrl& url, const QString& fileName,
                                     DownloadTask::ProgressHandler progress,
                                     DownloadTask::CompletionHandler completion,

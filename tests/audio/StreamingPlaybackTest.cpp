@@ -10,10 +10,9 @@
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
 #include "models/SongDataModel.h"
-#include "platform/LibraryPaths.h"
+#include "platform/DownloadedFiles.h"
 #include "support/ToneWav.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace varnoli::test {
@@ -62,7 +61,7 @@ TEST_F(StreamingPlaybackTest, PlaysADownloadedFileThenAStreamToTheEndOfTheList) 
     downloaded.contentID = QStringLiteral("d1");
     downloaded.playURL = QStringLiteral("music/d1.wav");
     DatabaseHandler{viewContext()}.saveSong(downloaded);
-    QFile file(QDir(platform::LibraryPaths::downloadsFolder()).filePath(QStringLiteral("d1.wav")));
+    QFile file(platform::downloadedFilePath(QStringLiteral("music/d1.wav")).value());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(toneWav(1.5));
     file.close();

@@ -26,7 +26,8 @@ TEST(ContentCodeTextTest, OnlyPaddedBase64OfUtf8Passes) {
                                QStringLiteral("NTEwMV9S=="),    // padding where none belongs
                                QStringLiteral("NTEw-V9S"),      // outside the alphabet
                                QStringLiteral("NTEwMV9SÜ==="),  // outside the alphabet
-                               encoded("\xff\xfe_A")}) {        // not UTF-8
+                               encoded("\xff\xfe_A"),           // not UTF-8
+                               encoded(QByteArray("\xef\xbb\xbf") + "3101_A")}) {  // a byte-order mark first
         EXPECT_EQ(contentCodeText(bad), std::nullopt) << bad.toStdString();
     }
 }
@@ -52,13 +53,20 @@ TEST(ContentCodeParseTest, ReadsIdentifierAndKind) {
         {"4101_PD", code(Kind::podcastEpisode, "4101", "PD")},
         {"91001_V", code(Kind::unrecognised, "91001")},
         {"5101_Album", code(Kind::unrecognised, "5101")},
+        // The kind is a code word: no character outside ASCII letters and digits.
+        {"4101_pd\U0001F600x", std::nullopt},
+        {"0_PD\U0001F600", std::nullopt},
+        {"3101_\u00c4", std::nullopt},
+        {"3101_S\u0301", std::nullopt},
+        {"3101_S\ufeff", std::nullopt},
+        {"3101_S ", std::nullopt},
         {"a_b_c", std::nullopt},
         {"5101", std::nullopt},
         {"_", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto& [text, expected] : cases) {
-        EXPECT_EQ(parseContentCode(QString::fromLatin1(text)), expected) << text;
+        EXPECT_EQ(parseContentCode(QString::fromUtf8(text)), expected) << text;
     }
 }
 
@@ -177,11 +185,16 @@ TEST_F(ContentCodeEntryTest, ACodeThatDoesNotDecodeIsRefusedBeforeAnythingChange
     EXPECT_FALSE(navigation->isNavigationBarHidden());
 }
 
-TEST_F(ContentCodeEntryTest, ACodeOfThreePiecesIsRefusedAfterTheBarIsHidden) {
-    open("5101_R_x");
-    EXPECT_EQ(host->calls, QStringList{"rcError(RC Code Invalided)"});
-    EXPECT_NE(wrapper->coordinator, nullptr);
-    EXPECT_TRUE(navigation->isNavigationBarHidden());
+TEST_F(ContentCodeEntryTest, ACodeOfThreePiecesOrAnOddKindIsRefusedAfterTheBarIsHidden) {
+    for (const char* text : {"5101_R_x", "4101_pd\U0001F600x"}) {
+        host->calls.clear();
+        open(text);
+        EXPECT_EQ(host->calls, QStringList{"rcError(RC Code Invalided)"}) << text;
+        EXPECT_NE(wrapper->coordinator, nullptr) << text;
+        EXPECT_TRUE(navigation->isNavigationBarHidden()) << text;
+    }
+    ASSERT_TRUE(waitUntilSettled());
+    EXPECT_TRUE(provider.requests().empty());
 }
 
 TEST_F(ContentCodeEntryTest, AnUnknownKindOpensNothingAndSaysNothing) {

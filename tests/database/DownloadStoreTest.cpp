@@ -1,8 +1,8 @@
 #include "StoreTestSupport.h"
 
+#include "platform/DownloadedFiles.h"
 #include "platform/LibraryPaths.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace varnoli {
@@ -16,11 +16,11 @@ class DownloadStoreTest : public StoreTest {
 protected:
     DownloadStoreTest() { platform::LibraryPaths::setRoot(folder.filePath("library")); }
 
-    static QString downloadedFile(const QString& name) {
-        return QDir(platform::LibraryPaths::downloadsFolder()).filePath(name);
+    static QString downloadedFile(const QString& playURL) {
+        return platform::downloadedFilePath(playURL).value_or(QString());
     }
-    static void writeDownloadedFile(const QString& name) {
-        QFile file(downloadedFile(name));
+    static void writeDownloadedFile(const QString& playURL) {
+        QFile file(downloadedFile(playURL));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("audio");
     }
@@ -64,13 +64,14 @@ TEST_F(DownloadStoreTest, RemovingADownloadDeletesItsFileOnlyOnceTheRemovalIsSav
     withoutFile.playURL.reset();
     handler().saveSong(test::song("1"));
     handler().saveSong(withoutFile);
-    writeDownloadedFile("1.mp3");
-    writeDownloadedFile("2.mp3");
+    writeDownloadedFile("music/1.mp3");
+    writeDownloadedFile("music/2.mp3");
 
     StoreFileAccess other(storeFile());
     other.refuseWrites(Entity::songDownload);
     handler().removeSong("1");
-    EXPECT_TRUE(QFile::exists(downloadedFile("1.mp3"))) << "the save failed, so the record and its file stay";
+    EXPECT_TRUE(QFile::exists(downloadedFile("music/1.mp3")))
+        << "the save failed, so the record and its file stay";
     EXPECT_EQ(handler().getSongBy("1"), std::nullopt) << "the removal stays pending";
 
     other.allowWrites(Entity::songDownload);
@@ -78,12 +79,12 @@ TEST_F(DownloadStoreTest, RemovingADownloadDeletesItsFileOnlyOnceTheRemovalIsSav
     context().insert<SongDownload>(ContentAttributes::fromContent(test::song("1")));
     ASSERT_TRUE(context().save());
     handler().removeSong("1");
-    EXPECT_FALSE(QFile::exists(downloadedFile("1.mp3")));
+    EXPECT_FALSE(QFile::exists(downloadedFile("music/1.mp3")));
 
     const qsizetype linesBefore = logs.lines().size();
     handler().removeSong("2");
     handler().removeSong("unknown");
-    EXPECT_TRUE(QFile::exists(downloadedFile("2.mp3"))) << "a record without a play URL names no file";
+    EXPECT_TRUE(QFile::exists(downloadedFile("music/2.mp3"))) << "a record without a play URL names no file";
     EXPECT_EQ(logs.lines().size(), linesBefore) << logs.lines().join('\n').toStdString();
     reopen();
     EXPECT_EQ(contentIDs(handler().fetchAll()), QStringList());

@@ -11,6 +11,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace varnoli {
 namespace {
@@ -30,6 +31,13 @@ protected:
                                                     [&](FetchResult result) { outcome = result; });
         EXPECT_TRUE(test::waitUntil([&] { return outcome.has_value(); }));
         return outcome;
+    }
+
+    // Changes the service answered: logged by status and length, never by the reply's own text.
+    qsizetype loggedChanges() const {
+        static const QRegularExpression change(
+            QStringLiteral(R"(^\[ℹ️ INFO ℹ️\] Favourite changed: HTTP 200, \d+ bytes ➜)"));
+        return logs.lines().filter(change).size();
     }
 
     test::LogCapture logs;
@@ -117,20 +125,21 @@ TEST_F(FavouriteRequestsTest, AddOrDeleteSendsTheGivenMethodWithTheJsonBody) {
         const QJsonObject body = QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
         EXPECT_EQ(body, (QJsonObject{{"ContentId", "88001"}, {"ContentType", "V"}}));
     }
-    ASSERT_TRUE(test::waitUntil([&] { return test::logged(logs, LogLevel::info, "Success"); }));
+    // POST and DELETE are answered; the stub knows no PUT.
+    ASSERT_TRUE(test::waitUntil([&] { return loggedChanges() == 2; }));
+    EXPECT_FALSE(logs.lines().join('\n').contains("Success")) << "the reply's own text stays out of the log";
 }
 
 TEST_F(FavouriteRequestsTest, TheStubKeepsWhatWasAddedAndRemoved) {
-    const auto successes = [this] { return logs.lines().filter("] Success ➜").size(); };
     APIServiceCore::Favourite::addOrDeleteFavorite("3101", "A", "POST");
-    ASSERT_TRUE(test::waitUntil([&] { return successes() == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return loggedChanges() == 1; }));
     std::optional<FetchResult> artists = fetch(ContentType::a);
     ASSERT_TRUE(artists && artists->has_value());
     ASSERT_EQ((*artists)->data.size(), 1);
     EXPECT_EQ((*artists)->data[0].contentID, "3101");
 
     APIServiceCore::Favourite::addOrDeleteFavorite("3101", "A", "DELETE");
-    ASSERT_TRUE(test::waitUntil([&] { return successes() == 2; }));
+    ASSERT_TRUE(test::waitUntil([&] { return loggedChanges() == 2; }));
     artists = fetch(ContentType::a);
     ASSERT_TRUE(artists && artists->has_value());
     EXPECT_TRUE((*artists)->data.isEmpty());

@@ -54,7 +54,8 @@ protected:
 
 TEST_F(FavouriteSyncTest, FetchesTheFiveTypesOneAfterAnotherAndStoresEveryNewItem) {
     APIServiceCore::Favourite::addOrDeleteFavorite("3101", "A", "POST");
-    ASSERT_TRUE(test::waitUntil([&] { return test::logged(logs, LogLevel::info, "Success"); }));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return !logs.lines().filter("Favourite changed: HTTP 200").isEmpty(); }));
     store().addToFavourite(test::song("73001"));
     provider.script("GET", kFetchPath,
                     stub::Reply::json(200, std::string(stub::fixture("FavouriteFetchResponse.json"))), 1);

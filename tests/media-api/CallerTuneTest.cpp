@@ -191,13 +191,20 @@ TEST_F(CallerTuneTest, CheckHandsOnTheListOrTheFailure) {
     EXPECT_FALSE(list->at(1).isTune);
 
     test::LogCapture capture;
-    provider.script("POST", kCheckPath, stub::Reply::json(200, R"({"status":"200","data":[]})"), 1);
+    // The operator's replies carry the subscriber's phone number: only the status and length are logged.
+    const std::string body = R"({"status":"200","msisdn":"8801700000000","data":[]})";
+    provider.script("POST", kCheckPath, stub::Reply::json(200, body), 1);
     test::CallRecorder<std::expected<QList<RBTModel>, platform::HttpError>> undecodable;
     APIServiceCore::RBT::checkContentsForRBT({}, undecodable.callback());
     const auto [failure] = undecodable.only();
     ASSERT_FALSE(failure.has_value());
     EXPECT_EQ(failure.error().kind, platform::HttpError::Kind::Decoding);
-    EXPECT_TRUE(capture.lines().join(u'\n').contains(QLatin1String(R"({"status":"200","data":[]})")));
+    ASSERT_EQ(capture.lines().size(), 1);
+    const QString line = capture.lines().front();
+    EXPECT_TRUE(line.startsWith(
+        QStringLiteral("[❌ ALERT ❌] Caller-tune status check failed: HTTP 200, %1 bytes").arg(body.size())))
+        << line.toStdString();
+    EXPECT_FALSE(line.contains(QLatin1String("8801700000000")));
 
     qputenv("VARNOLI_RBT_BASE_URL", "not a url");
     test::CallRecorder<std::expected<QList<RBTModel>, platform::HttpError>> invalid;

@@ -9,6 +9,7 @@
 #include "ProviderTest.h"
 
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace varnoli {
 namespace {
@@ -136,7 +137,13 @@ TEST_F(DownloadRequestsTest, ReportsAFinishedDownloadOfASongOrAVideo) {
     ASSERT_TRUE(test::waitUntil([&] { return capture.lines().size() == 1; }));
     APIServiceCore::Download::downloadComplet(video);
     ASSERT_TRUE(test::waitUntil([&] { return capture.lines().size() == 2; }));
-    EXPECT_TRUE(capture.lines().front().contains(QLatin1String(R"("Message":"Success")")));
+    // The reply is logged by its status and length, never word for word.
+    for (const QString& line : capture.lines()) {
+        EXPECT_TRUE(line.contains(
+            QRegularExpression(QStringLiteral("INFO .* Download history reported: HTTP 200, [0-9]+ bytes"))))
+            << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1String("Success"))) << line.toStdString();
+    }
 
     const auto requests = provider.requestsTo(kHistoryPath);
     ASSERT_EQ(requests.size(), 2u);

@@ -205,8 +205,9 @@ TEST_F(UserTrackingTest, LiveAndPatchReportsOnlyLogTheirOutcome) {
         const char* patchLog;
     };
     const Case cases[] = {
-        {"accepted", stub::Reply::json(200, R"({"Status":"Recorded"})"), LogLevel::info, "Recorded",
-         "Recorded"},
+        // The reply's own text stays out of the log: only its status and length go in.
+        {"accepted", stub::Reply::json(200, R"({"Status":"Recorded"})"), LogLevel::info,
+         "Reported: HTTP 200, 21 bytes", "Reported: HTTP 200, 21 bytes"},
         {"no text status", stub::Reply::json(200, R"({"Status":1})"), LogLevel::alert,
          "live podcast track failed", "patch track failed"},
         {"request failed", std::nullopt, LogLevel::alert, "podcast live track failed", "Patch track error"},
@@ -232,6 +233,7 @@ TEST_F(UserTrackingTest, LiveAndPatchReportsOnlyLogTheirOutcome) {
         EXPECT_TRUE(capture.lines().back().startsWith(line(c.level, c.patchLog)))
             << capture.lines().back().toStdString();
         EXPECT_TRUE(capture.lines().back().contains(QLatin1String("patchTrack")));
+        EXPECT_FALSE(capture.lines().join(u'\n').contains(QLatin1String("Recorded"))) << c.name;
     }
 }
 

@@ -152,7 +152,8 @@ TEST_F(DownloadManagerTest, RefusesUnsafeNamesAndASecondDownloadUnderTheSameName
     Journal refused;
     for (const QString& name :
          {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("a/b.mp3"),
-          QStringLiteral("..\\b.mp3"), QStringLiteral("c:song.mp3"), QStringLiteral("song.mp3.Ab12Cd")}) {
+          QStringLiteral("..\\b.mp3"), QStringLiteral("c:song.mp3"), QStringLiteral(":song.mp3"),
+          QStringLiteral("song.mp3.Ab12Cd")}) {
         EXPECT_FALSE(start("/media/song.mp3", name, refused).has_value()) << name.toStdString();
     }
     EXPECT_TRUE(provider.requests().empty());

@@ -19,7 +19,8 @@ namespace {
 class FreshLibraryPerTest : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         folder_ = std::make_unique<QTemporaryDir>();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_->filePath(QStringLiteral("settings")));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           folder_->filePath(QStringLiteral("settings")));
         varnoli::platform::LibraryPaths::setRoot(folder_->filePath(QStringLiteral("library")));
     }
 

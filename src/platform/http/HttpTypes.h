@@ -24,6 +24,13 @@ struct HttpRequest {
 struct HttpReply {
     int status = 0;
     QByteArray body;
+
+    // What a log line may say of the reply, since a body from outside never
+    // goes into a log (it may carry a phone number or a token): the body's
+    // length, "15 bytes" or "no body",
+    QString bodyLength() const;
+    // and the status with it, "HTTP 409, 15 bytes".
+    QString summary() const;
 };
 
 struct HttpError {

@@ -1,5 +1,7 @@
 #include "platform/json/Value.h"
 
+#include "platform/Text.h"
+
 #include <simdjson.h>
 
 #include <cstring>
@@ -80,7 +82,7 @@ double Value::toDouble() const {
 
 QString Value::toString() const {
     const std::string_view text = load<dom::element>(storage_).get_string().value_unsafe();
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return platform::validUtf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 std::optional<Value> Value::member(std::string_view key) const {
