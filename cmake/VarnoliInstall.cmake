@@ -12,7 +12,8 @@ install(TARGETS varnoli ${VARNOLI_LAYERS}
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/varnoli DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES ${PROJECT_BINARY_DIR}/include/varnoli/Export.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/varnoli)
 # The containers a host hands to the library, and what their headers include.
-set(host_ui_headers NavigationController TabBarController TabBarItem ViewController View Layer Event PopupPresentation)
+set(host_ui_headers NavigationController TabBarController TabBarItem ViewController View Layer Sublayer Animation
+                    LayerValues TimingFunction Event PopupPresentation)
 list(TRANSFORM host_ui_headers PREPEND ${PROJECT_SOURCE_DIR}/src/ui/)
 list(TRANSFORM host_ui_headers APPEND .h)
 install(FILES ${host_ui_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/varnoli/ui)

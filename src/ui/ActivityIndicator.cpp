@@ -1,5 +1,7 @@
 #include "ui/ActivityIndicator.h"
 
+#include "ui/Cmyk.h"
+
 #include <QPainter>
 
 namespace varnoli::ui {
@@ -9,6 +11,7 @@ constexpr int kSpokes = 8;
 }
 
 ActivityIndicator::ActivityIndicator(QWidget* parent) : View(parent) {
+    setFrame(QRectF(0, 0, 20, 20));
     setUserInteractionEnabled(false);
     setHidden(true);
     ticker_.setInterval(80);
@@ -42,6 +45,23 @@ void ActivityIndicator::setHidesWhenStopped(bool hides) {
 void ActivityIndicator::setColor(const QColor& color) {
     color_ = color;
     update();
+}
+
+void ActivityIndicator::setStyle(Style style) {
+    style_ = style;
+    setColor(style == Style::Gray ? QColor(Qt::gray) : QColor(Qt::white));
+}
+
+void ActivityIndicator::applyTint(const QColor& color) {
+    const QColor rgb = color.toRgb();
+    const double key = rgbToCMYK(rgb.redF(), rgb.greenF(), rgb.blueF()).key;
+    setStyle(key > 0.5 ? Style::Gray : Style::White);
+    setTintColor(color);
+}
+
+void ActivityIndicator::setRadius(double radius) {
+    setFrame(QRectF(frame().topLeft(), QSizeF(2 * radius, 2 * radius)));
+    setNeedsDisplay();
 }
 
 void ActivityIndicator::draw(QPainter& painter) {

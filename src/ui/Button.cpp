@@ -1,5 +1,6 @@
 #include "ui/Button.h"
 
+#include "ui/MinimumHitArea.h"
 #include "ui/TextMeasurer.h"
 
 #include <QPainter>
@@ -10,7 +11,9 @@ namespace {
 constexpr double kImageTitleSpacing = 4;
 }
 
-Button::Button(QWidget* parent) : Control(parent) {}
+Button::Button(QWidget* parent) : Control(parent) {
+    MinimumHitArea::shared();
+}
 
 void Button::setTitle(const QString& title, int state) {
     titles_.set(state, title);
@@ -24,6 +27,16 @@ void Button::setTitleColor(const QColor& color, int state) {
 
 void Button::setImage(const QImage& image, int state) {
     images_.set(state, image);
+    update();
+}
+
+void Button::setTitleAlpha(double alpha) {
+    titleAlpha_ = std::clamp(alpha, 0.0, 1.0);
+    update();
+}
+
+void Button::setImageAlpha(double alpha) {
+    imageAlpha_ = std::clamp(alpha, 0.0, 1.0);
     update();
 }
 
@@ -46,10 +59,18 @@ QSizeF Button::sizeThatFits(const QSizeF&) const {
     return {picture.width() + spacing + text.width(), std::max(picture.height(), text.height())};
 }
 
+bool Button::pointInside(const QPointF& point) const {
+    const QRectF own = bounds();
+    const double dx = std::max(minimumHitArea.width() - own.width(), 0.0) / 2;
+    const double dy = std::max(minimumHitArea.height() - own.height(), 0.0) / 2;
+    return own.adjusted(-dx, -dy, dx, dy).contains(point);
+}
+
 void Button::draw(QPainter& painter) {
     const QImage image = currentImage();
     const QString title = currentTitle();
     const QSizeF content = sizeThatFits(bounds().size());
+    const double opacity = painter.opacity();
     double x = (bounds().width() - content.width()) / 2;
     if (!image.isNull()) {
         QSizeF size = image.size();
@@ -60,6 +81,7 @@ void Button::draw(QPainter& painter) {
                 2;
         }
         const QRectF target(x, (bounds().height() - size.height()) / 2, size.width(), size.height());
+        painter.setOpacity(opacity * imageAlpha_);
         if (tintColor_.isValid()) {
             QImage tinted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
             QPainter tint(&tinted);
@@ -73,6 +95,7 @@ void Button::draw(QPainter& painter) {
         x += size.width() + (title.isEmpty() ? 0 : kImageTitleSpacing);
     }
     if (!title.isEmpty()) {
+        painter.setOpacity(opacity * titleAlpha_);
         painter.setFont(titleFont_.toQFont());
         QColor color = titleColor(state());
         if (!isEnabled() && titleColors_.find(Disabled) == titleColors_.find(Normal)) {

@@ -7,11 +7,15 @@
 
 namespace varnoli::ui {
 
-// A tappable image and title, each settable per control state.
+// A tappable image and title, each settable per control state. However small
+// it is drawn, a button takes the touches within minimumHitArea about its
+// centre: a press in that margin goes to it rather than to what lies behind.
 class Button : public Control {
     Q_OBJECT
 
 public:
+    static constexpr QSizeF minimumHitArea{50, 50};
+
     explicit Button(QWidget* parent = nullptr);
 
     QString title(int state = Normal) const { return titles_.value(state); }
@@ -22,6 +26,11 @@ public:
     QImage image(int state = Normal) const { return images_.value(state); }
     void setImage(const QImage& image, int state = Normal);
     QImage currentImage() const { return image(state()); }
+    // How opaque the title and the image are drawn, apart from the button's own alpha.
+    double titleAlpha() const { return titleAlpha_; }
+    void setTitleAlpha(double alpha);
+    double imageAlpha() const { return imageAlpha_; }
+    void setImageAlpha(double alpha);
 
     Font titleFont() const { return titleFont_; }
     void setTitleFont(const Font& font);
@@ -33,6 +42,8 @@ public:
     void onTap(std::function<void()> action) { addAction(Event::TouchUpInside, std::move(action)); }
 
     QSizeF sizeThatFits(const QSizeF& size) const override;
+    // The bounds, grown about their centre to at least minimumHitArea.
+    bool pointInside(const QPointF& point) const override;
 
 protected:
     void draw(QPainter& painter) override;
@@ -43,6 +54,8 @@ private:
     StateValues<QImage> images_;
     Font titleFont_ = Font::system(15, Font::Weight::Medium);
     QColor tintColor_;
+    double titleAlpha_ = 1;
+    double imageAlpha_ = 1;
 };
 
 }  // namespace varnoli::ui

@@ -69,11 +69,11 @@ void Control::mousePressEvent(QMouseEvent* event) {
 }
 
 void Control::mouseMoveEvent(QMouseEvent* event) {
-    setHighlighted(rect().contains(event->position().toPoint()));
+    setHighlighted(pointInside(event->position()));
 }
 
 void Control::mouseReleaseEvent(QMouseEvent* event) {
-    const bool inside = highlighted_ && rect().contains(event->position().toPoint());
+    const bool inside = highlighted_ && pointInside(event->position());
     setHighlighted(false);
     if (inside && isEnabled()) {
         touchUpInside();

@@ -29,6 +29,10 @@ public:
     void addAction(Event event, std::function<void()> action);
     void sendActions(Event event);
 
+    // Whether a touch at `point`, in the control's coordinates, counts as on
+    // the control: where a touch that ends still sends TouchUpInside.
+    virtual bool pointInside(const QPointF& point) const { return bounds().contains(point); }
+
 protected:
     // A touch that ended inside the control; by default sends TouchUpInside.
     virtual void touchUpInside() { sendActions(Event::TouchUpInside); }

@@ -4,49 +4,6 @@
 
 namespace varnoli::ui {
 
-void GradientLayer::changed() const {
-    if (onChange_) {
-        onChange_();
-    }
-}
-
-void GradientLayer::setColors(QList<QColor> colors) {
-    colors_ = std::move(colors);
-    changed();
-}
-
-void GradientLayer::setLocations(QList<double> locations) {
-    locations_ = std::move(locations);
-    changed();
-}
-
-void GradientLayer::setStartPoint(QPointF point) {
-    start_ = point;
-    changed();
-}
-
-void GradientLayer::setEndPoint(QPointF point) {
-    end_ = point;
-    changed();
-}
-
-void GradientLayer::setTransform(const QTransform& transform) {
-    transform_ = transform;
-    changed();
-}
-
-void GradientLayer::setFrame(const QRectF& frame) {
-    frame_ = frame;
-    changed();
-}
-
-Layer::~Layer() {
-    // A screen may keep its gradient after the view has gone.
-    for (const auto& layer : sublayers_) {
-        layer->onChange_ = {};
-    }
-}
-
 void Layer::changed() const {
     if (onChange_) {
         onChange_();
@@ -111,23 +68,6 @@ void Layer::setOpacity(double opacity) {
 void Layer::setCompositing(Compositing compositing) {
     compositing_ = compositing;
     changed();
-}
-
-void Layer::insertSublayer(std::shared_ptr<GradientLayer> layer, qsizetype index) {
-    if (!layer) {
-        return;
-    }
-    removeSublayer(layer);
-    layer->onChange_ = [this] { changed(); };
-    sublayers_.insert(std::clamp<qsizetype>(index, 0, sublayers_.size()), std::move(layer));
-    changed();
-}
-
-void Layer::removeSublayer(const std::shared_ptr<GradientLayer>& layer) {
-    if (sublayers_.removeOne(layer)) {
-        layer->onChange_ = {};
-        changed();
-    }
 }
 
 QPainterPath Layer::shape(const QSizeF& size) const {

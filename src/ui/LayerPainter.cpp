@@ -1,6 +1,5 @@
 #include "ui/LayerPainter.h"
 
-#include <QLinearGradient>
 #include <QPixmapCache>
 
 #include <cmath>
@@ -17,7 +16,33 @@ void paintBackground(QPainter& painter, const Layer& layer, const QSizeF& size, 
     painter.fillPath(layer.shape(size), background);
 }
 
-void paintGradients(QPainter& painter, const Layer& layer, const QSizeF& size) {
+namespace {
+
+void paintSublayer(QPainter& painter, const Sublayer& sublayer, double time) {
+    const LayerValues shown = sublayer.presentationValues(time);
+    if (shown.opacity <= 0) {
+        return;
+    }
+    painter.save();
+    painter.setOpacity(painter.opacity() * shown.opacity);
+    painter.setTransform(sublayer.placement(shown) * painter.transform());
+    sublayer.drawContents(painter, shown);
+    if (!sublayer.sublayers().isEmpty()) {
+        // The sublayer transform turns the sublayers about this layer's centre.
+        const QSizeF size = sublayer.frame().size();
+        painter.setTransform(
+            QTransform::fromTranslate(-size.width() / 2, -size.height() / 2) * sublayer.sublayerTransform() *
+            QTransform::fromTranslate(size.width() / 2, size.height() / 2) * painter.transform());
+        for (const auto& child : sublayer.sublayers()) {
+            paintSublayer(painter, *child, time);
+        }
+    }
+    painter.restore();
+}
+
+}  // namespace
+
+void paintSublayers(QPainter& painter, const Layer& layer, const QSizeF& size, double time) {
     if (layer.sublayers().isEmpty()) {
         return;
     }
@@ -25,37 +50,15 @@ void paintGradients(QPainter& painter, const Layer& layer, const QSizeF& size) {
     if (layer.masksToBounds()) {
         painter.setClipPath(layer.shape(size), Qt::IntersectClip);
     }
-    for (const auto& gradient : layer.sublayers()) {
-        const QRectF frame = gradient->frame();
-        const QList<QColor> colors = gradient->colors();
-        if (frame.isEmpty() || colors.isEmpty()) {
-            continue;
-        }
-        const auto at = [&frame](QPointF unit) {
-            return QPointF(frame.left() + unit.x() * frame.width(), frame.top() + unit.y() * frame.height());
-        };
-        QLinearGradient fill(at(gradient->startPoint()), at(gradient->endPoint()));
-        const QList<double> locations = gradient->locations();
-        for (qsizetype i = 0; i < colors.size(); ++i) {
-            const double stop = locations.size() == colors.size()
-                                    ? locations[i]
-                                    : (colors.size() == 1 ? 0.0 : double(i) / double(colors.size() - 1));
-            fill.setColorAt(std::clamp(stop, 0.0, 1.0), colors[i]);
-        }
-        painter.save();
-        // The transform turns the gradient about its frame's centre.
-        const QPointF centre = frame.center();
-        painter.setTransform(QTransform::fromTranslate(-centre.x(), -centre.y()) * gradient->transform() *
-                             QTransform::fromTranslate(centre.x(), centre.y()) * painter.transform());
-        painter.fillRect(frame, fill);
-        painter.restore();
+    for (const auto& sublayer : layer.sublayers()) {
+        paintSublayer(painter, *sublayer, time);
     }
     painter.restore();
 }
 
 void paintBorder(QPainter& painter, const Layer& layer, const QSizeF& size) {
     const double width = layer.borderWidth();
-    if (width <= 0 || layer.borderColor().alpha() == 0) {
+    if (width <= 0 || !layer.borderColor().isValid() || layer.borderColor().alpha() == 0) {
         return;
     }
     painter.save();

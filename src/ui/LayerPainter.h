@@ -9,11 +9,12 @@ namespace varnoli::ui {
 // Paints a view's layer record below and above the view's own drawing.
 namespace LayerPainter {
 
-// Background colour and gradients inside the layer's shape, under the content.
+// Background colour inside the layer's shape, under the content.
 void paintBackground(QPainter& painter, const Layer& layer, const QSizeF& size, const QColor& background);
 
-// Gradients go over the view's own drawing and under its subviews.
-void paintGradients(QPainter& painter, const Layer& layer, const QSizeF& size);
+// Sublayers go over the view's own drawing and under its subviews, as they
+// show at `time`.
+void paintSublayers(QPainter& painter, const Layer& layer, const QSizeF& size, double time);
 
 void paintBorder(QPainter& painter, const Layer& layer, const QSizeF& size);
 

@@ -1,6 +1,8 @@
 #include "ui/View.h"
 
 #include "ui/LayerPainter.h"
+#include "ui/MediaClock.h"
+#include "ui/TapGesture.h"
 #include "ui/TextField.h"
 #include "ui/ViewController.h"
 
@@ -8,12 +10,20 @@
 #include <QGraphicsOpacityEffect>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
+#include <chrono>
 #include <cmath>
 
 namespace varnoli::ui {
 
 namespace {
+
+// Like a phone, a view that is nearly transparent takes no touches.
+constexpr double kMinimumTouchAlpha = 0.01;
+
+// How often a view with running layer animations paints.
+constexpr std::chrono::milliseconds kAnimationFrame{16};
 
 bool isPointerEvent(QEvent::Type type) {
     switch (type) {
@@ -131,14 +141,28 @@ void View::setUserInteractionEnabled(bool enabled) {
 }
 
 void View::updateMouseTransparency() {
-    // Like a phone, a view that is nearly transparent takes no touches.
-    setAttribute(Qt::WA_TransparentForMouseEvents, !interactionEnabled_ || alpha_ < 0.01);
+    setAttribute(Qt::WA_TransparentForMouseEvents, !interactionEnabled_ || alpha_ < kMinimumTouchAlpha);
+}
+
+bool View::takesTouches() const {
+    return !hidden_ && interactionEnabled_ && alpha_ >= kMinimumTouchAlpha;
+}
+
+void View::addGestureRecognizer(TapGesture* gesture) {
+    if (gesture != nullptr) {
+        gesture->attach(this);
+    }
+}
+
+QColor View::borderColor() const {
+    const QColor color = layer_->borderColor();
+    return color.isValid() ? color : QColor(Qt::transparent);
 }
 
 bool View::interactionAllowedHere() const {
     for (const QWidget* widget = this; widget != nullptr; widget = widget->parentWidget()) {
         if (const auto* view = qobject_cast<const View*>(widget);
-            view != nullptr && (!view->interactionEnabled_ || view->alpha_ < 0.01)) {
+            view != nullptr && (!view->interactionEnabled_ || view->alpha_ < kMinimumTouchAlpha)) {
             return false;
         }
     }
@@ -262,7 +286,8 @@ void View::paintEvent(QPaintEvent*) {
     }
     draw(painter);
     painter.restore();
-    LayerPainter::paintGradients(painter, *layer_, size);
+    const double now = currentMediaTime();
+    LayerPainter::paintSublayers(painter, *layer_, size, now);
     LayerPainter::paintBorder(painter, *layer_, size);
     // Subviews paint after this view, so their shadows fall under them.
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -271,6 +296,22 @@ void View::paintEvent(QPaintEvent*) {
             LayerPainter::paintShadow(painter, child->layer(), child->frame());
         }
     }
+    if (layer_->animatesSublayers(now)) {
+        scheduleAnimationFrame();
+    }
+}
+
+void View::scheduleAnimationFrame() {
+    // Paints again while what the sublayers show changes; a view that is not
+    // on screen gets no paint, so its animations cost nothing.
+    if (animationFramePending_) {
+        return;
+    }
+    animationFramePending_ = true;
+    QTimer::singleShot(kAnimationFrame, this, [this] {
+        animationFramePending_ = false;
+        update();
+    });
 }
 
 void View::resizeEvent(QResizeEvent* event) {

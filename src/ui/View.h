@@ -8,6 +8,7 @@
 
 namespace varnoli::ui {
 
+class TapGesture;
 class ViewController;
 
 // The base of every widget of this layer: a frame in points (doubles, rounded
@@ -42,9 +43,20 @@ public:
     void setUserInteractionEnabled(bool enabled);
     int autoresizingMask() const { return autoresizingMask_; }
     void setAutoresizingMask(int mask) { autoresizingMask_ = mask; }
+    // Shown, taking touches and not nearly transparent: whether touches that
+    // land on this view reach it, its superviews aside.
+    bool takesTouches() const;
+    // Hands `gesture` to this view, which keeps it and feeds it its touches.
+    void addGestureRecognizer(TapGesture* gesture);
 
     Layer& layer() { return *layer_; }
     const Layer& layer() const { return *layer_; }
+    // The layer's corner radius and border colour, as interface files name them.
+    double cornarRadius() const { return layer_->cornerRadius(); }
+    void setCornarRadius(double radius) { layer_->setCornerRadius(radius); }
+    // Clear when the layer has no border colour.
+    QColor borderColor() const;
+    void setBorderColor(const QColor& color) { layer_->setBorderColor(color); }
 
     View* superview() const;
     QList<View*> subviews() const;
@@ -86,6 +98,7 @@ private:
     friend class ViewController;
 
     void sizeChanged(const QSizeF& oldSize);
+    void scheduleAnimationFrame();
     void updateOpacity();
     void updateMouseTransparency();
     bool interactionAllowedHere() const;
@@ -97,6 +110,7 @@ private:
     bool interactionEnabled_ = true;
     bool needsLayout_ = true;
     bool layoutPosted_ = false;
+    bool animationFramePending_ = false;
     int autoresizingMask_ = FixedSize;
     std::unique_ptr<Layer> layer_;
     ViewController* controller_ = nullptr;  // cleared by the controller when it lets go

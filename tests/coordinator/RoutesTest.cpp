@@ -1,7 +1,7 @@
 #include "CoordinatorTest.h"
 #include "SampleItems.h"
 
-#include "ui/Layer.h"
+#include "ui/GradientLayer.h"
 
 #include "LogCapture.h"
 

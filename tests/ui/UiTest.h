@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/InstantAnimator.h"
+#include "ui/ManualMediaClock.h"
 #include "ui/Screen.h"
 #include "ui/TextMeasurer.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -37,7 +39,8 @@ public:
     }
 };
 
-// Interface tests run their animations and delays at once, on a screen of a
+// Interface tests run their animations and delays at once, layer animations
+// on a media clock that stands still until they set it, on a screen of a
 // known size, with text measured by FixedTextMeasurer.
 class UiTest : public ::testing::Test {
 protected:
@@ -45,6 +48,8 @@ protected:
     ~UiTest() override { ui::Screen::setSize(ui::Screen::defaultSize); }
 
     ui::InstantAnimator& animator() { return *animator_; }
+    // Starts at 100 s, so no moment of a test is a begin time of 0, which means "now".
+    ui::ManualMediaClock& mediaClock() { return *clock_; }
 
     // Deletes what deleteLater() queued.
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -53,6 +58,16 @@ private:
     ScopedService<ui::Animator> animatorSlot_{std::make_unique<ui::InstantAnimator>()};
     ui::InstantAnimator* animator_ = static_cast<ui::InstantAnimator*>(&*animatorSlot_);
     ScopedService<ui::TextMeasurer> measurer_{std::make_unique<FixedTextMeasurer>()};
+    ScopedService<ui::MediaClock> clockSlot_{std::make_unique<ui::ManualMediaClock>(100)};
+    ui::ManualMediaClock* clock_ = static_cast<ui::ManualMediaClock*>(&*clockSlot_);
+};
+
+// Names each case of a table test after the case's `name`.
+struct CaseName {
+    template <class Info>
+    std::string operator()(const Info& testCase) const {
+        return testCase.param.name;
+    }
 };
 
 // A finger, as mouse events: press, optional moves, release at points of `widget`.

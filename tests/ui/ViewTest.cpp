@@ -36,6 +36,18 @@ TEST_F(ViewTest, FramesAreDoublesPlacedOnWholePixelsByTheirEdges) {
     EXPECT_EQ(right->bounds(), QRectF(0, 0, 100.0 / 3, 10));
 }
 
+TEST_F(ViewTest, CornarRadiusAndBorderColorAreTheLayers) {
+    View view;
+    view.setCornarRadius(12);
+    EXPECT_EQ(view.layer().cornerRadius(), 12);
+    view.layer().setCornerRadius(4);
+    EXPECT_EQ(view.cornarRadius(), 4);
+    view.setBorderColor(Qt::red);
+    EXPECT_EQ(view.layer().borderColor(), QColor(Qt::red));
+    view.layer().setBorderColor(QColor());
+    EXPECT_EQ(view.borderColor(), QColor(Qt::transparent));  // no colour reads as clear
+}
+
 TEST_F(ViewTest, FlexibleSubviewsFollowTheirSuperviewsSize) {
     View parent;
     parent.setFrame(QRectF(0, 0, 200, 100));
