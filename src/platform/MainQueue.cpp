@@ -7,7 +7,16 @@
 namespace varnoli::platform {
 
 void MainQueue::post(std::function<void()> work) {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+    // Qt drops its last reference to a queued call on whichever thread gets
+    // there last, the poster's included; taking the work out as it runs makes
+    // its captures die on the GUI thread all the same.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [work = std::move(work)]() mutable {
+            const auto running = std::move(work);
+            running();
+        },
+        Qt::QueuedConnection);
 }
 
 void MainQueue::postAfter(std::chrono::milliseconds delay, std::function<void()> work) {
