@@ -55,7 +55,13 @@ QList<DemoTour::Step> DemoTour::steps() {
         {QStringLiteral("home"), [] {}, onTop("HomeVC")},
         {QStringLiteral("section"), openCode("PT1001_patch"), onTop("PopularAlbumTopTrendingVC")},
         {QStringLiteral("album"), openCode("5101_R"), onTop("AlbumDetailsVC")},
-        {QStringLiteral("podcast-episode"), openCode("4102_PDJG"), onTop("PodcastAudioVC")},
+        {QStringLiteral("more-menu"), [this] { moreMenu_.present(); }, [this] { return moreMenu_.shown(); }},
+        {QStringLiteral("podcast-episode"),
+         [this, openEpisode = openCode("4102_PDJG")] {
+             moreMenu_.finish();
+             openEpisode();
+         },
+         onTop("PodcastAudioVC")},
         {QStringLiteral("player"),
          [nav, tabs] { VarnoliZR::shared().openRadio(QStringLiteral("6101"), nav, tabs); },
          [tabs] { return tabs->popup().state() == PopupPresentation::State::Closed; }},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MoreMenuTourStep.h"
+
 #include <QDir>
 #include <QList>
 #include <QObject>
@@ -33,4 +35,5 @@ private:
     HostWindow& window_;
     QDir folder_;
     int shots_ = 0;
+    MoreMenuTourStep moreMenu_;
 };

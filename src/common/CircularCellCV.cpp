@@ -1,0 +1,63 @@
+#include "common/CircularCellCV.h"
+
+#include "common/AppColor.h"
+#include "core/ImageViewLoading.h"
+#include "core/TextHelpers.h"
+#include "models/ArtistDataModel.h"
+#include "models/feature/HomeResponse.h"
+#include "platform/Url.h"
+#include "ui/ImageView.h"
+#include "ui/Label.h"
+
+namespace varnoli {
+
+namespace {
+
+constexpr int kPicturePixels = 300;
+constexpr double kTitleGap = 8;
+
+void loadPicture(ui::ImageView& view, const QString& image) {
+    loadImage(view, platform::makeUrl(imageURL(image, kPicturePixels)));
+}
+
+}  // namespace
+
+CircularCellCV::CircularCellCV(QWidget* parent) : ui::CollectionViewCell(parent) {
+    imageIV = new ui::ImageView;
+    imageIV->setContentMode(ui::ContentMode::ScaleAspectFill);
+    imageIV->setClipsToBounds(true);
+    contentView()->addSubview(imageIV);
+
+    titleLabel = new ui::Label;
+    titleLabel->setFont(ui::Font::system(14, ui::Font::Weight::Medium));
+    titleLabel->setTextAlignment(ui::TextAlignment::Center);
+    contentView()->addSubview(titleLabel);
+}
+
+void CircularCellCV::awakeFromNib() {
+    titleLabel->setTextColor(AppColor::textPrimary());
+}
+
+void CircularCellCV::configure(const PatchModel& patch) {
+    titleLabel->setText(patch.title.value_or(QString()));
+    loadPicture(*imageIV, patch.image);
+}
+
+void CircularCellCV::configure(const ArtistDataModel& artist) {
+    titleLabel->setText(artist.artistName.value_or(QString()));
+    if (artist.image) {
+        loadPicture(*imageIV, *artist.image);
+    }
+}
+
+void CircularCellCV::layoutSubviews() {
+    ui::CollectionViewCell::layoutSubviews();
+    const double width = frame().width();
+    const double titleTop = width + kTitleGap;
+    imageIV->setFrame(QRectF(0, 0, width, width));
+    titleLabel->setFrame(QRectF(0, titleTop, width, std::max(0.0, frame().height() - titleTop)));
+    // Half the cell's width, whatever the picture's own size: round in a square cell.
+    imageIV->setCornarRadius(width / 2);
+}
+
+}  // namespace varnoli
