@@ -1,5 +1,6 @@
 #include "ui/Animator.h"
 
+#include "ui/Button.h"
 #include "ui/View.h"
 
 #include <QApplication>
@@ -22,18 +23,30 @@ struct ViewState {
     QRectF frame;
     double alpha;
     QColor background;
+    // A button draws its title and image with alphas of their own.
+    double titleAlpha = 1;
+    double imageAlpha = 1;
 
     friend bool operator==(const ViewState&, const ViewState&) = default;
 };
 
 ViewState stateOf(const View& view) {
-    return {view.frame(), view.alpha(), view.backgroundColor()};
+    ViewState state{view.frame(), view.alpha(), view.backgroundColor()};
+    if (const auto* button = qobject_cast<const Button*>(&view)) {
+        state.titleAlpha = button->titleAlpha();
+        state.imageAlpha = button->imageAlpha();
+    }
+    return state;
 }
 
 void apply(View& view, const ViewState& state) {
     view.setFrame(state.frame);
     view.setAlpha(state.alpha);
     view.setBackgroundColor(state.background);
+    if (auto* button = qobject_cast<Button*>(&view)) {
+        button->setTitleAlpha(state.titleAlpha);
+        button->setImageAlpha(state.imageAlpha);
+    }
 }
 
 QColor mix(const QColor& from, const QColor& to, double t) {
@@ -48,7 +61,8 @@ ViewState between(const ViewState& from, const ViewState& to, double t) {
     const QRectF frame(lerp(from.frame.x(), to.frame.x()), lerp(from.frame.y(), to.frame.y()),
                        lerp(from.frame.width(), to.frame.width()),
                        lerp(from.frame.height(), to.frame.height()));
-    return {frame, lerp(from.alpha, to.alpha), mix(from.background, to.background, t)};
+    return {frame, lerp(from.alpha, to.alpha), mix(from.background, to.background, t),
+            lerp(from.titleAlpha, to.titleAlpha), lerp(from.imageAlpha, to.imageAlpha)};
 }
 
 std::vector<std::pair<QPointer<View>, ViewState>> snapshot() {

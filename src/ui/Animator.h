@@ -17,8 +17,9 @@ public:
 
     virtual ~Animator() = default;
 
-    // Runs `changes` (frames, alpha, background colours of views) and shows the
-    // move from the old values to the new over `duration`, after `delay`.
+    // Runs `changes` (frames, alpha, background colours of views, title and
+    // image alphas of buttons) and shows the move from the old values to the
+    // new over `duration`, after `delay`.
     virtual void animate(Duration duration, Duration delay, std::function<void()> changes,
                          Completion completion) = 0;
 

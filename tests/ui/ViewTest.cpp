@@ -162,6 +162,25 @@ TEST(AnimatorTest, TheRealAnimatorStartsFromTheOldValuesAndEndsOnTheNew) {
     EXPECT_TRUE(test::waitUntil([&] { return ran; }));
 }
 
+TEST(AnimatorTest, TheRealAnimatorFadesAButtonsTitleAndImage) {
+    const auto animator = Animator::makeDefault();
+    Button button;
+    button.show();
+    std::optional<bool> finished;
+    animator->animate(
+        std::chrono::milliseconds(60),
+        [&button] {
+            button.setTitleAlpha(0);
+            button.setImageAlpha(0.5);
+        },
+        [&finished](bool done) { finished = done; });
+    EXPECT_EQ(button.titleAlpha(), 1);
+    EXPECT_EQ(button.imageAlpha(), 1);
+    ASSERT_TRUE(test::waitUntil([&] { return finished.has_value(); }));
+    EXPECT_EQ(button.titleAlpha(), 0);
+    EXPECT_EQ(button.imageAlpha(), 0.5);
+}
+
 // Three fixed-size views in a 300 × 40 stack with 10 points between them.
 struct StackCase {
     const char* name;
