@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the library, its tests, the demo host and the
-# benchmarks need. Safe to run again: packages already present are skipped.
+# benchmarks need; with --fuzz also the compiler of the fuzz targets. Safe to
+# run again: packages already present are skipped.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang-16 libclang-rt-16-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds everything with
-# warnings as errors and runs every test.
+# warnings as errors, runs every test, and runs each fuzz target for a few
+# seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,3 +27,4 @@ cmake --build --preset default --parallel "$jobs"
 # Most tests wait on loopback sockets and the event loop, so run more than one per core.
 ctest --preset default --parallel $((jobs * 2))
 scripts/check-install.sh
+scripts/fuzz.sh 10

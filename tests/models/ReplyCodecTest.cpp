@@ -3,34 +3,7 @@
 // fail the whole reply at the right path or are tolerated as absent.
 #include "ModelTestSupport.h"
 
-#include "models/catalogue/AlbumResponse.h"
-#include "models/catalogue/AlbumSongsResponse.h"
-#include "models/catalogue/ArtistBanarResponse.h"
-#include "models/catalogue/ArtistSongResponse.h"
-#include "models/catalogue/ArtistSummaryModel.h"
-#include "models/catalogue/FavouriteResponse.h"
-#include "models/catalogue/LatestReleseResponse.h"
-#include "models/catalogue/LogInResponse.h"
-#include "models/catalogue/PlayURLResponse.h"
-#include "models/catalogue/PlaylistResponse.h"
-#include "models/catalogue/PopularArtistResponse.h"
-#include "models/catalogue/PopularVideoResponse.h"
-#include "models/catalogue/SearchResponse.h"
-#include "models/catalogue/SuccessResponse.h"
-#include "models/catalogue/TopTrendingResponse.h"
-#include "models/catalogue/TrackResponse.h"
-#include "models/catalogue/UserPlaylistResponse.h"
-#include "models/feature/FavouriteFetchResponse.h"
-#include "models/feature/FeaturePodcastResponse.h"
-#include "models/feature/HomeResponse.h"
-#include "models/feature/PatchResponse.h"
-#include "models/feature/PivorellResponse.h"
-#include "models/feature/PodcastAudioResponse.h"
-#include "models/feature/PodcastHomeResponse.h"
-#include "models/feature/RBTResponse.h"
-#include "models/feature/RBTSetResponse.h"
-#include "models/feature/RadioResponse.h"
-#include "models/feature/ZRTokenResponse.h"
+#include "EveryReply.h"
 
 #include <nlohmann/json.hpp>
 
@@ -57,36 +30,13 @@ std::expected<QByteArray, json::DecodeError> reencode(QByteArrayView body) {
 
 // Each reply's sample body is named after the reply.
 const std::map<std::string, Reencode>& replies() {
-    static const std::map<std::string, Reencode> all{
-        {"AlbumResponse", reencode<AlbumResponse>},
-        {"AlbumSongsResponse", reencode<AlbumSongsResponse>},
-        {"ArtistBanarResponse", reencode<ArtistBanarResponse>},
-        {"ArtistSongResponse", reencode<ArtistSongResponse>},
-        {"ArtistSummaryModel", reencode<ArtistSummaryModel>},
-        {"FavouriteFetchResponse", reencode<FavouriteFetchResponse>},
-        {"FavouriteResponse", reencode<FavouriteResponse>},
-        {"FeaturePodcastResponse", reencode<FeaturePodcastResponse>},
-        {"HomeResponse", reencode<HomeResponse>},
-        {"LatestReleseResponse", reencode<LatestReleseResponse>},
-        {"LogInResponse", reencode<LogInResponse>},
-        {"PatchResponse", reencode<PatchResponse>},
-        {"PivorellResponse", reencode<PivorellResponse>},
-        {"PlayURLResponse", reencode<PlayURLResponse>},
-        {"PlaylistResponse", reencode<PlaylistResponse>},
-        {"PodcastAudioResponse", reencode<PodcastAudioResponse>},
-        {"PodcastHomeResponse", reencode<PodcastHomeResponse>},
-        {"PopularArtistResponse", reencode<PopularArtistResponse>},
-        {"PopularVideoResponse", reencode<PopularVideoResponse>},
-        {"RBTResponse", reencode<RBTResponse>},
-        {"RBTSetResponse", reencode<RBTSetResponse>},
-        {"RadioResponse", reencode<RadioResponse>},
-        {"SearchResponse", reencode<SearchResponse>},
-        {"SuccessResponse", reencode<SuccessResponse>},
-        {"TopTrendingResponse", reencode<TopTrendingResponse>},
-        {"TrackResponse", reencode<TrackResponse>},
-        {"UserPlaylistResponse", reencode<UserPlaylistResponse>},
-        {"ZRTokenResponse", reencode<ZRTokenResponse>},
-    };
+    static const std::map<std::string, Reencode> all = [] {
+        std::map<std::string, Reencode> byName;
+        test::forEveryReply([&]<class Model>(const test::Reply<Model>& reply) {
+            byName.emplace(reply.name, reencode<Model>);
+        });
+        return byName;
+    }();
     return all;
 }
 
