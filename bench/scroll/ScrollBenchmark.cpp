@@ -1,8 +1,12 @@
-// Laying out and scrolling a list of 10,000 song rows offscreen. Each frame
-// moves the list as a quick flick would, lets the collection swap its cells,
-// and paints the result; the worst and the 95th-percentile frame times are
-// reported beside the mean.
+// Laying out and scrolling a list of 10,000 song rows offscreen, with the
+// library's own SongsCell rows beside a stand-in row of the same shape, so
+// the cost of the real row's configure (texts, artwork, a store look-up and
+// the download look) shows against a row that only sets its texts. Each
+// frame moves the list as a quick flick would, lets the collection swap its
+// cells, and paints the result; the worst and the 95th-percentile frame
+// times are reported beside the mean. Goal: p95 at most 4 ms.
 #include "RowCell.h"
+#include "SongRows.h"
 
 #include "ui/CollectionView.h"
 
@@ -22,18 +26,34 @@ constexpr int kRows = 10'000;
 // About 1,200 points a second at 60 frames a second.
 constexpr double kPointsPerFrame = 20;
 
-class Rows : public ui::CollectionViewDataSource, public ui::CollectionViewDelegate {
+// A row that only sets its texts and one shared picture.
+class StandInRows {
 public:
-    Rows() : artwork_(300, 300, QImage::Format_RGB32) {
+    using Cell = RowCell;
+
+    explicit StandInRows(int) : artwork_(300, 300, QImage::Format_RGB32) {
         QPainter painter(&artwork_);
         painter.fillRect(artwork_.rect(), QColor(21, 81, 124));
         painter.fillRect(QRect(60, 60, 180, 180), QColor(255, 87, 87));
     }
 
+    void show(RowCell& cell, int row) const { cell.show(row, artwork_); }
+
+private:
+    QImage artwork_;
+};
+
+template <class Kind>
+class Rows : public ui::CollectionViewDataSource, public ui::CollectionViewDelegate {
+public:
+    static inline const QString identifier = QStringLiteral("Row");
+
+    Rows() : kind_(kRows) {}
+
     int numberOfItems(ui::CollectionView&, int) override { return kRows; }
     ui::CollectionViewCell* cellForItem(ui::CollectionView& collection, const ui::IndexPath& path) override {
-        auto* cell = collection.dequeueReusableCell<RowCell>(QStringLiteral("RowCell"), path);
-        cell->show(path.item, artwork_);
+        auto* cell = collection.dequeueReusableCell<typename Kind::Cell>(identifier, path);
+        kind_.show(*cell, path.item);
         return cell;
     }
     std::optional<QSizeF> sizeForItem(ui::CollectionView& collection, const ui::IndexPath&) override {
@@ -42,18 +62,19 @@ public:
     std::optional<double> minimumLineSpacing(ui::CollectionView&, int) override { return 12.0; }
 
 private:
-    QImage artwork_;
+    Kind kind_;
 };
 
+template <class Kind>
 struct List {
-    Rows rows;
+    Rows<Kind> rows;
     ui::CollectionView collection;
 
     List() {
         collection.setFrame(QRectF(0, 0, 375, 812));
         collection.setContentInset(ui::EdgeInsets::all(16));
         collection.setBackgroundColor(QColor(245, 247, 252));
-        collection.registerCell<RowCell>(QStringLiteral("RowCell"));
+        collection.registerCell<typename Kind::Cell>(Rows<Kind>::identifier);
         collection.setDataSource(&rows);
         collection.setDelegate(&rows);
         collection.layoutIfNeeded();
@@ -65,8 +86,9 @@ double percentile(std::vector<double> values, double share) {
     return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
 }
 
+template <class Kind>
 void LayOutTenThousandRows(benchmark::State& state) {
-    List list;
+    List<Kind> list;
     for (auto _ : state) {
         list.collection.reloadData();
         list.collection.layoutIfNeeded();
@@ -74,8 +96,9 @@ void LayOutTenThousandRows(benchmark::State& state) {
     }
 }
 
+template <class Kind>
 void ScrollTenThousandRows(benchmark::State& state) {
-    List list;
+    List<Kind> list;
     QImage frame(list.collection.size(), QImage::Format_ARGB32_Premultiplied);
     std::vector<double> frameMs;
     double direction = 1;
@@ -97,11 +120,20 @@ void ScrollTenThousandRows(benchmark::State& state) {
     }
     state.counters["p95_ms"] = percentile(frameMs, 0.95);
     state.counters["worst_ms"] = *std::ranges::max_element(frameMs);
-    state.counters["live_cells"] = double(list.collection.viewport()->findChildren<RowCell*>().size());
+    state.counters["live_cells"] =
+        double(list.collection.viewport()->template findChildren<typename Kind::Cell*>().size());
 }
 
-BENCHMARK(LayOutTenThousandRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(ScrollTenThousandRows)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_TEMPLATE(LayOutTenThousandRows, StandInRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(LayOutTenThousandRows, SongRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(ScrollTenThousandRows, StandInRows)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK_TEMPLATE(ScrollTenThousandRows, SongRows)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace
 }  // namespace varnoli::bench

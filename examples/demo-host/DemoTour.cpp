@@ -1,5 +1,6 @@
 #include "DemoTour.h"
 
+#include "ComponentsPage.h"
 #include "HostWindow.h"
 
 #include <varnoli/VarnoliZR.h>
@@ -82,6 +83,9 @@ QList<DemoTour::Step> DemoTour::steps() {
              taps->start(kSettle);
          },
          [nav] { return nav->topViewController() == nav->viewControllers().first(); }},
+        // Not a screen of the library: its shared pieces side by side.
+        {QStringLiteral("components"), [nav] { nav->pushViewController(new ComponentsPage, false); },
+         onTop("Components")},
     };
 }
 

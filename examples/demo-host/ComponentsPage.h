@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/ViewController.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// A tour-only page of the library's shared pieces on the stub provider's
+// artwork: one titled section under another. A new piece is one more entry
+// in sections().
+class ComponentsPage : public varnoli::ui::ViewController {
+    Q_OBJECT
+
+public:
+    ComponentsPage();
+
+protected:
+    void loadView() override;
+
+private:
+    struct Section {
+        QString title;
+        double height;
+        // Builds the section's content; it fills the page's width.
+        std::function<varnoli::ui::View*()> make;
+    };
+
+    static QList<Section> sections();
+};

@@ -1,0 +1,76 @@
+#include "common/ItemDownload.h"
+
+#include "api/Download.h"
+#include "core/Log.h"
+#include "database/CoreDataManager.h"
+#include "database/DatabaseHandler.h"
+#include "platform/DownloadManager.h"
+#include "platform/Url.h"
+
+#include <QPointer>
+
+namespace varnoli {
+
+namespace {
+
+// The screen's reports, heard only while its context lives (always without one).
+struct Listener {
+    DownloadReports reports;
+    QPointer<const QObject> context;
+    bool bound = false;
+
+    void tell(const std::function<void()>& report) const {
+        if (report && (!bound || context)) {
+            report();
+        }
+    }
+};
+
+// Runs once per transfer, whoever shows the item by then.
+void settle(const SongDataModel& song, const platform::DownloadResult& result, const Listener& listener) {
+    if (!result) {
+        log(LogLevel::alert, result.error().description);
+        return;
+    }
+    DatabaseHandler{viewContext()}.saveSong(song);
+    listener.tell(listener.reports.downloadCompleted);
+    APIServiceCore::Download::downloadComplet(song);
+}
+
+void handOver(const SongDataModel& song, const std::optional<QString>& urlText,
+              const std::optional<platform::HttpError>& error, const Listener& listener) {
+    const std::optional<QUrl> url = urlText ? platform::makeUrl(*urlText) : std::nullopt;
+    const std::optional<QString> key = downloadKey(song);
+    if (!url || !key) {
+        log(LogLevel::alert, error ? error->description : QStringLiteral("Download url error"));
+        return;
+    }
+    const std::optional<QString> started = platform::DownloadManager::shared().download(
+        *url, *key, [](double fraction) { log(LogLevel::info, QString::number(fraction)); },
+        // A row that shows the item puts its own look here.
+        {}, [song, listener](const platform::DownloadResult& result) { settle(song, result, listener); });
+    log(LogLevel::info, started.value_or(QStringLiteral("download key")));
+    if (started) {
+        listener.tell(listener.reports.downloadStarted);
+    }
+}
+
+}  // namespace
+
+std::optional<QString> downloadKey(const SongDataModel& song) {
+    return song.playURL ? platform::safeFileName(*song.playURL) : std::nullopt;
+}
+
+void startDownload(const SongDataModel& song, DownloadReports reports, const QObject* context) {
+    Listener listener{std::move(reports), context, context != nullptr};
+    // Not tied to the context: a download asked for goes on after the screen
+    // that asked has closed.
+    APIServiceCore::Download::getDownloadUrl(
+        song.playURL.value_or(QString()),
+        [song, listener = std::move(listener)](std::optional<QString> urlText,
+                                               std::optional<platform::HttpError> error) {
+            handOver(song, urlText, error, listener);
+        });
+}
+
+}  // namespace varnoli
