@@ -1,8 +1,16 @@
 #include "ComponentsPage.h"
 
 #include "common/AppColor.h"
+#include "common/CircularCellCV.h"
 #include "common/CircularProgress.h"
+#include "common/CommonFooter.h"
 #include "common/SongsCell.h"
+#include "common/indicators/BallPulseIndicator.h"
+#include "common/indicators/BallSpinFadeIndicator.h"
+#include "common/indicators/LineScaleIndicator.h"
+#include "common/indicators/LoadingButton.h"
+#include "common/indicators/MaterialLoadingIndicator.h"
+#include "models/ArtistDataModel.h"
 #include "platform/ServiceConfig.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -103,49 +111,127 @@ ui::View* songRows() {
     return rows;
 }
 
-// Rings at a start, midway and full, side by side.
-class RingsView : public ui::View {
+// Views of one width side by side, spread evenly over the page's width.
+class SideBySideView : public ui::View {
 public:
-    RingsView() {
-        for (const double progress : {0.1, 0.62, 1.0}) {
-            auto* ring = new CircularProgress;
-            ring->setBackgroundShapeColor(AppColor::inactiveFill());
-            ring->setPercentColor(AppColor::textSecondary());
-            ring->setFont(ui::Font::system(14, ui::Font::Weight::Medium));
-            ring->setLineWidth(6);
-            ring->setProgress(progress, false);
-            addSubview(ring);
-        }
-    }
+    explicit SideBySideView(double itemWidth) : itemWidth_(itemWidth) {}
 
 protected:
     void layoutSubviews() override {
-        const double side = bounds().height();
-        const QList<ui::View*> rings = subviews();
-        const double gap = (bounds().width() - side * double(rings.size())) / double(rings.size() + 1);
-        for (qsizetype index = 0; index < rings.size(); ++index) {
-            rings[index]->setFrame(QRectF(gap + double(index) * (side + gap), 0, side, side));
+        const QList<ui::View*> items = subviews();
+        const double count = double(items.size());
+        const double gap = (bounds().width() - itemWidth_ * count) / (count + 1);
+        for (qsizetype index = 0; index < items.size(); ++index) {
+            items[index]->setFrame(
+                QRectF(gap + double(index) * (itemWidth_ + gap), 0, itemWidth_, bounds().height()));
         }
     }
+
+private:
+    double itemWidth_;
 };
+
+constexpr double kRingSide = 88;
+
+// Rings at a start, midway and full.
+ui::View* rings() {
+    auto* view = new SideBySideView(kRingSide);
+    for (const double progress : {0.1, 0.62, 1.0}) {
+        auto* ring = new CircularProgress;
+        ring->setBackgroundShapeColor(AppColor::inactiveFill());
+        ring->setPercentColor(AppColor::textSecondary());
+        ring->setFont(ui::Font::system(14, ui::Font::Weight::Medium));
+        ring->setLineWidth(6);
+        ring->setProgress(progress, false);
+        view->addSubview(ring);
+    }
+    return view;
+}
+
+constexpr double kTileWidth = 80;
+
+ArtistDataModel demoArtist(const QString& name, const char* picture) {
+    ArtistDataModel artist;
+    artist.artistName = name;
+    artist.image = artwork(picture);
+    return artist;
+}
+
+// Round artist tiles as the home rows and artist lists show them.
+ui::View* roundTiles() {
+    auto* view = new SideBySideView(kTileWidth);
+    for (const ArtistDataModel& artist : {demoArtist(QStringLiteral("Mira Solen"), "artist/61001"),
+                                          demoArtist(QStringLiteral("The Lanterns"), "artist/61002"),
+                                          demoArtist(QStringLiteral("Ada Quill"), "artist/61003")}) {
+        auto* tile = ui::make<CircularCellCV>();
+        tile->configure(artist);
+        view->addSubview(tile);
+    }
+    return view;
+}
+
+constexpr double kSpinnerSide = 44;
+
+// A few of the spinners, running, and a loading button mid-load.
+ui::View* spinners() {
+    auto* view = new SideBySideView(kSpinnerSide);
+    auto* material = new MaterialLoadingIndicator;
+    const QList<LBIndicator*> indicators = {new BallPulseIndicator, new BallSpinFadeIndicator,
+                                            new LineScaleIndicator, material};
+    for (LBIndicator* indicator : indicators) {
+        indicator->setColor(AppColor::accent());
+        indicator->setRadius(kSpinnerSide / 2);
+        view->addSubview(indicator);
+    }
+    // The arc takes its colour when it is set up.
+    material->setup();
+    for (LBIndicator* indicator : indicators) {
+        indicator->startAnimating();
+    }
+    return view;
+}
+
+constexpr double kButtonHeight = 44;
+
+ui::View* loadingButton() {
+    auto* view = new SideBySideView(200);
+    auto* button = new LoadingButton;
+    button->setTitle(QStringLiteral("Download"));
+    button->setTitleColor(AppColor::white());
+    button->setBgColor(AppColor::accent());
+    button->setCornerRadius(kButtonHeight / 2);
+    // The spinner's size follows the button's height when loading starts.
+    button->setFrame(QRectF(0, 0, 200, kButtonHeight));
+    view->addSubview(button);
+    button->startLoading(false);
+    return view;
+}
 
 }  // namespace
 
-ComponentsPage::ComponentsPage() {
-    setTitle(QStringLiteral("Components"));
+ComponentsPage::ComponentsPage(Page page) : page_(page) {
+    setTitle(page == Page::ListPieces ? QStringLiteral("Components") : QStringLiteral("Indicators"));
 }
 
-QList<ComponentsPage::Section> ComponentsPage::sections() {
+QList<ComponentsPage::Section> ComponentsPage::sections(Page page) {
+    if (page == Page::Indicators) {
+        return {
+            {QStringLiteral("Spinners"), kSpinnerSide, spinners},
+            {QStringLiteral("Loading button"), kButtonHeight, loadingButton},
+            {QStringLiteral("List footer"), 40, [] { return new CommonFooter; }},
+        };
+    }
     return {
         {QStringLiteral("Song rows"), 3 * kRowHeight + 2 * kRowSpacing, songRows},
-        {QStringLiteral("Download ring"), 88, [] { return new RingsView; }},
+        {QStringLiteral("Download ring"), kRingSide, rings},
+        {QStringLiteral("Round tiles"), kTileWidth + 28, roundTiles},
     };
 }
 
 void ComponentsPage::loadView() {
     auto* page = new SectionsView;
     page->setBackgroundColor(AppColor::background());
-    for (const Section& section : sections()) {
+    for (const Section& section : sections(page_)) {
         page->add(section.title, section.make(), section.height);
     }
     setView(page);

@@ -9,12 +9,14 @@
 
 // A tour-only page of the library's shared pieces on the stub provider's
 // artwork: one titled section under another. A new piece is one more entry
-// in sections().
+// in one of the pages; each page fits one screen.
 class ComponentsPage : public varnoli::ui::ViewController {
     Q_OBJECT
 
 public:
-    ComponentsPage();
+    enum class Page { ListPieces, Indicators };
+
+    explicit ComponentsPage(Page page);
 
 protected:
     void loadView() override;
@@ -27,5 +29,7 @@ private:
         std::function<varnoli::ui::View*()> make;
     };
 
-    static QList<Section> sections();
+    static QList<Section> sections(Page page);
+
+    Page page_;
 };

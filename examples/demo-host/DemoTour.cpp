@@ -84,8 +84,12 @@ QList<DemoTour::Step> DemoTour::steps() {
          },
          [nav] { return nav->topViewController() == nav->viewControllers().first(); }},
         // Not a screen of the library: its shared pieces side by side.
-        {QStringLiteral("components"), [nav] { nav->pushViewController(new ComponentsPage, false); },
+        {QStringLiteral("components"),
+         [nav] { nav->pushViewController(new ComponentsPage(ComponentsPage::Page::ListPieces), false); },
          onTop("Components")},
+        {QStringLiteral("indicators"),
+         [nav] { nav->pushViewController(new ComponentsPage(ComponentsPage::Page::Indicators), false); },
+         onTop("Indicators")},
     };
 }
 

@@ -39,13 +39,25 @@ ViewState stateOf(const View& view) {
     return state;
 }
 
-void apply(View& view, const ViewState& state) {
-    view.setFrame(state.frame);
-    view.setAlpha(state.alpha);
-    view.setBackgroundColor(state.background);
+// Sets only what the block of changes changed, so what else sets the view
+// meanwhile (a layout pass giving it its frame) is not undone.
+void apply(View& view, const ViewState& state, const ViewState& from, const ViewState& to) {
+    if (from.frame != to.frame) {
+        view.setFrame(state.frame);
+    }
+    if (from.alpha != to.alpha) {
+        view.setAlpha(state.alpha);
+    }
+    if (from.background != to.background) {
+        view.setBackgroundColor(state.background);
+    }
     if (auto* button = qobject_cast<Button*>(&view)) {
-        button->setTitleAlpha(state.titleAlpha);
-        button->setImageAlpha(state.imageAlpha);
+        if (from.titleAlpha != to.titleAlpha) {
+            button->setTitleAlpha(state.titleAlpha);
+        }
+        if (from.imageAlpha != to.imageAlpha) {
+            button->setImageAlpha(state.imageAlpha);
+        }
     }
 }
 
@@ -128,14 +140,14 @@ public:
             return;
         }
         for (const Track& track : *tracks) {
-            apply(*track.view, track.from);
+            apply(*track.view, track.from, track.from, track.to);
         }
         animateProgress(
             duration,
             [tracks, generation](double t) {
                 for (const Track& track : *tracks) {
                     if (track.view != nullptr && owners().value(track.view) == generation) {
-                        apply(*track.view, between(track.from, track.to, t));
+                        apply(*track.view, between(track.from, track.to, t), track.from, track.to);
                     }
                 }
             },

@@ -162,6 +162,21 @@ TEST(AnimatorTest, TheRealAnimatorStartsFromTheOldValuesAndEndsOnTheNew) {
     EXPECT_TRUE(test::waitUntil([&] { return ran; }));
 }
 
+TEST(AnimatorTest, TheRealAnimatorLeavesWhatItsChangesDidNotTouch) {
+    const auto animator = Animator::makeDefault();
+    View view;
+    view.show();
+    std::optional<bool> finished;
+    animator->animate(
+        std::chrono::milliseconds(60), [&view] { view.setAlpha(0.5); },
+        [&finished](bool done) { finished = done; });
+    // A layout pass gives the fading view its frame meanwhile.
+    view.setFrame(QRectF(10, 20, 200, 44));
+    ASSERT_TRUE(test::waitUntil([&] { return finished.has_value(); }));
+    EXPECT_EQ(view.frame(), QRectF(10, 20, 200, 44));
+    EXPECT_DOUBLE_EQ(view.alpha(), 0.5);
+}
+
 TEST(AnimatorTest, TheRealAnimatorFadesAButtonsTitleAndImage) {
     const auto animator = Animator::makeDefault();
     Button button;
