@@ -15,7 +15,7 @@ namespace varnoli::ui {
 // What a view's layer paints besides the view's own drawing: rounded and
 // masked corners, border, shadow, sublayers, opacity and compositing. Screens
 // set it as they would a phone's layer; tests read it back.
-class Layer : public SublayerHost {
+class Layer final : public SublayerHost {
 public:
     enum Corner {
         TopLeft = 0x1,
