@@ -25,9 +25,9 @@
 #include "platform/media/qt/QtScheduler.h"
 
 #include <QAudioOutput>
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMediaPlayer>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -51,18 +51,30 @@ stub::StubProvider* provider() {
     return started ? &stub : nullptr;
 }
 
-// Pumps the event loop until the position read in milliseconds is above
-// zero; false after ten seconds.
+// Runs the event loop, reading the position in milliseconds every
+// millisecond, until it is above zero; false after ten seconds. The loop
+// sleeps between readings: a busy loop would take a processor from the
+// threads the engine's road runs on (request, decoding, server) more than
+// from the bare player's.
 bool waitForFirstAdvance(const std::function<qint64()>& positionMs) {
-    QElapsedTimer waited;
-    waited.start();
-    while (positionMs() <= 0) {
-        if (waited.elapsed() > 10'000) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    if (positionMs() > 0) {
+        return true;
     }
-    return true;
+    QEventLoop loop;
+    bool advanced = false;
+    QTimer reading;
+    reading.setTimerType(Qt::PreciseTimer);
+    reading.setInterval(1);
+    QObject::connect(&reading, &QTimer::timeout, &loop, [&] {
+        if (positionMs() > 0) {
+            advanced = true;
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(10'000, &loop, &QEventLoop::quit);
+    reading.start();
+    loop.exec();
+    return advanced;
 }
 
 AudioPlayerDependencies engineDependencies() {
