@@ -1,7 +1,10 @@
 // Decoding a large home feed page into HomeResponse, beside a bare simdjson
-// DOM parse and a QJsonDocument parse of the same bytes, so the three
-// throughputs come from one run.
+// DOM parse (alone, and with a QString made of every text) and a
+// QJsonDocument parse of the same bytes, so the throughputs come from one
+// run. The decode also times a bare parse each turn and reports its speed as
+// a share of the parse's (1 would be as fast).
 #include "HomeFeedBody.h"
+#include "PairedTimes.h"
 
 #include "models/feature/HomeResponse.h"
 
@@ -24,31 +27,88 @@ void reportBytes(benchmark::State& state) {
     state.counters["body_bytes"] = static_cast<double>(body().size());
 }
 
+// The parse alone, called as the codec calls it (copying into the parser's
+// padded buffer), so the gap to the decode is the cost of building the model.
+bool parseBare(simdjson::dom::parser& parser, benchmark::State& state) {
+    simdjson::dom::element root;
+    const auto error =
+        parser.parse(body().constData(), static_cast<std::size_t>(body().size()), true).get(root);
+    if (error) {
+        state.SkipWithError(simdjson::error_message(error));
+        return false;
+    }
+    benchmark::DoNotOptimize(root);
+    return true;
+}
+
+// The decode's time is the benchmark's, the reply's destruction included.
 void DecodeHomeResponse(benchmark::State& state) {
+    simdjson::dom::parser parser;
+    PairedTimes times;
     for (auto _ : state) {
-        auto reply = json::decode<HomeResponse>(body());
-        if (!reply) {
-            state.SkipWithError(reply.error().description().toStdString().c_str());
+        bool decoded = false;
+        const auto decodeTime = timed([&] {
+            const auto reply = json::decode<HomeResponse>(body());
+            if (!reply) {
+                state.SkipWithError(reply.error().description().toStdString().c_str());
+                return;
+            }
+            benchmark::DoNotOptimize(reply);
+            decoded = true;
+        });
+        bool parsed = false;
+        const auto parseTime = timed([&] { parsed = parseBare(parser, state); });
+        if (!decoded || !parsed) {
             break;
         }
-        benchmark::DoNotOptimize(reply);
+        times.add(decodeTime, parseTime);
+        state.SetIterationTime(std::chrono::duration<double>(decodeTime).count());
+    }
+    reportBytes(state);
+    times.report(state, "decode", "simdjson");
+    state.counters["speed_vs_simdjson"] = times.baselineMedianMs() / times.subjectMedianMs();
+}
+
+void SimdjsonDomParse(benchmark::State& state) {
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        if (!parseBare(parser, state)) {
+            break;
+        }
     }
     reportBytes(state);
 }
 
-// The parse alone, called as the codec calls it (copying into a padded
-// buffer), so the gap to the line above is the cost of building the model.
-void SimdjsonDomParse(benchmark::State& state) {
+// The parse plus a QString for every text of the body, nothing else: the
+// least a decode into QString members can cost.
+void SimdjsonParseAndTexts(benchmark::State& state) {
     simdjson::dom::parser parser;
     for (auto _ : state) {
         simdjson::dom::element root;
-        const auto error =
-            parser.parse(body().constData(), static_cast<std::size_t>(body().size()), true).get(root);
-        if (error) {
+        if (const auto error =
+                parser.parse(body().constData(), static_cast<std::size_t>(body().size()), true).get(root)) {
             state.SkipWithError(simdjson::error_message(error));
             break;
         }
-        benchmark::DoNotOptimize(root);
+        QList<QString> texts;
+        const auto collect = [&texts](const auto& self, simdjson::dom::element value) -> void {
+            std::string_view text;
+            simdjson::dom::array elements;
+            simdjson::dom::object members;
+            if (value.get(text) == simdjson::SUCCESS) {
+                texts.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+            } else if (value.get(elements) == simdjson::SUCCESS) {
+                for (const simdjson::dom::element element : elements) {
+                    self(self, element);
+                }
+            } else if (value.get(members) == simdjson::SUCCESS) {
+                for (const simdjson::dom::key_value_pair member : members) {
+                    self(self, member.value);
+                }
+            }
+        };
+        collect(collect, root);
+        benchmark::DoNotOptimize(texts);
     }
     reportBytes(state);
 }
@@ -65,8 +125,9 @@ void QJsonDocumentFromJson(benchmark::State& state) {
     reportBytes(state);
 }
 
-BENCHMARK(DecodeHomeResponse)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeHomeResponse)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SimdjsonDomParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(SimdjsonParseAndTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(QJsonDocumentFromJson)->Unit(benchmark::kMillisecond);
 
 }  // namespace

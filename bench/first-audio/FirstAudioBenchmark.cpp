@@ -1,7 +1,15 @@
 // Time from asking the engine to play a list to the first advance of the
 // playing position, for a stream the stub provider serves, beside a bare
-// QMediaPlayer on the same URL: the gap is the engine's own road (store
-// look-up, streaming-path request, player set-up).
+// QMediaPlayer, its audio output attached beforehand, told to play the same
+// stream: the gap is the engine's own road (store look-up, streaming-path
+// request, player set-up).
+//
+// Both clocks stop at the same event, the backend's position first read
+// above zero, polled the same way. The two take turns, and each plays once
+// untimed first, so neither pays the process's one-time start-up (the media
+// backend's registry, the store file, the first connection) and a busy
+// machine slows both alike.
+#include "PairedTimes.h"
 #include "StubProvider.h"
 #include "audio/AudioItem.h"
 #include "audio/AudioPlayer.h"
@@ -17,9 +25,9 @@
 #include "platform/media/qt/QtScheduler.h"
 
 #include <QAudioOutput>
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMediaPlayer>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -43,17 +51,30 @@ stub::StubProvider* provider() {
     return started ? &stub : nullptr;
 }
 
-// Pumps the event loop until `condition` holds; false after ten seconds.
-bool pumpUntil(const std::function<bool()>& condition) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.elapsed() > 10'000) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+// Runs the event loop, reading the position in milliseconds every
+// millisecond, until it is above zero; false after ten seconds. The loop
+// sleeps between readings: a busy loop would take a processor from the
+// threads the engine's road runs on (request, decoding, server) more than
+// from the bare player's.
+bool waitForFirstAdvance(const std::function<qint64()>& positionMs) {
+    if (positionMs() > 0) {
+        return true;
     }
-    return true;
+    QEventLoop loop;
+    bool advanced = false;
+    QTimer reading;
+    reading.setTimerType(Qt::PreciseTimer);
+    reading.setInterval(1);
+    QObject::connect(&reading, &QTimer::timeout, &loop, [&] {
+        if (positionMs() > 0) {
+            advanced = true;
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(10'000, &loop, &QEventLoop::quit);
+    reading.start();
+    loop.exec();
+    return advanced;
 }
 
 AudioPlayerDependencies engineDependencies() {
@@ -71,54 +92,70 @@ AudioPlayerDependencies engineDependencies() {
     };
 }
 
-void EnginePlayToFirstAdvance(benchmark::State& state) {
-    if (provider() == nullptr) {
-        state.SkipWithError("the stub provider could not start");
-        return;
-    }
-    AudioPlayer engine(engineDependencies());
+// One play of the track through the engine, from the call to the first
+// advance; false when nothing played.
+bool playThroughEngine(AudioPlayer& engine, std::chrono::nanoseconds& took) {
     SongDataModel track;
     track.contentID = QStringLiteral("first-audio");
     track.playURL = trackKey;
-    for (auto _ : state) {
-        const auto item = AudioItem::fromTrack(track);
-        QElapsedTimer timer;
-        timer.start();
+    const auto item = AudioItem::fromTrack(track);
+    bool advanced = false;
+    took = timed([&] {
         engine.play({item}, 0);
-        if (!pumpUntil([&] { return engine.player() && engine.player()->currentTime().value_or(0) > 0; })) {
-            state.SkipWithError("the engine played nothing within ten seconds");
-            break;
-        }
-        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-        engine.stop();
-    }
+        advanced = waitForFirstAdvance([&] {
+            const auto* player = engine.player();
+            return player ? static_cast<qint64>(player->currentTime().value_or(0) * 1000) : 0;
+        });
+    });
+    engine.stop();
+    return advanced;
 }
 
-void BareQMediaPlayerToFirstAdvance(benchmark::State& state) {
+// One play of the stream through a bare QMediaPlayer whose audio output is
+// attached before the clock starts; false when nothing played.
+bool playThroughBarePlayer(const QUrl& url, std::chrono::nanoseconds& took) {
+    QAudioOutput output;
+    QMediaPlayer player;
+    player.setAudioOutput(&output);
+    bool advanced = false;
+    took = timed([&] {
+        player.setSource(url);
+        player.play();
+        advanced = waitForFirstAdvance([&] { return player.position(); });
+    });
+    return advanced;
+}
+
+// The engine's time is the benchmark's; the counters give both medians and
+// their ratio.
+void FirstAudio(benchmark::State& state) {
     if (provider() == nullptr) {
         state.SkipWithError("the stub provider could not start");
         return;
     }
     const QUrl url(QString::fromStdString(provider()->baseUrl()) + QStringLiteral("/media/audio.wav?name=") +
                    QString::fromLatin1(QUrl::toPercentEncoding(trackKey)));
+    AudioPlayer engine(engineDependencies());
+    std::chrono::nanoseconds engineTime{};
+    std::chrono::nanoseconds bareTime{};
+    if (!playThroughEngine(engine, engineTime) || !playThroughBarePlayer(url, bareTime)) {
+        state.SkipWithError("nothing played within ten seconds");
+        return;
+    }
+    PairedTimes times;
     for (auto _ : state) {
-        QAudioOutput output;
-        QMediaPlayer player;
-        player.setAudioOutput(&output);
-        QElapsedTimer timer;
-        timer.start();
-        player.setSource(url);
-        player.play();
-        if (!pumpUntil([&] { return player.position() > 0; })) {
-            state.SkipWithError("QMediaPlayer played nothing within ten seconds");
+        if (!playThroughEngine(engine, engineTime) || !playThroughBarePlayer(url, bareTime)) {
+            state.SkipWithError("nothing played within ten seconds");
             break;
         }
-        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        times.add(engineTime, bareTime);
+        state.SetIterationTime(std::chrono::duration<double>(engineTime).count());
     }
+    times.report(state, "engine", "bare");
+    state.counters["time_vs_bare"] = times.subjectMedianMs() / times.baselineMedianMs();
 }
 
-BENCHMARK(EnginePlayToFirstAdvance)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BareQMediaPlayerToFirstAdvance)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(FirstAudio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace varnoli::bench

@@ -34,7 +34,7 @@ AudioPlayer::AudioPlayer(AudioPlayerDependencies dependencies, QObject* parent)
 }
 
 AudioPlayer::~AudioPlayer() {
-    stop();
+    stopPlayback();
 }
 
 void AudioPlayer::play(const QList<ItemRef>& items, qint64 startAtIndex) {
@@ -67,7 +67,7 @@ bool AudioPlayer::audioItemQueueShouldConsiderItem(AudioItemQueue&, const AudioI
 
 void AudioPlayer::loadCurrentItem(const ItemRef& previous, const Resume& resume) {
     if (!currentItem_) {
-        stop();
+        stopPlayback();
         return;
     }
     if (player_) {
@@ -75,6 +75,7 @@ void AudioPlayer::loadCurrentItem(const ItemRef& previous, const Resume& resume)
         setPlayer(nullptr);
     }
     currentURL_.reset();
+    trace_.begin();
     dependencies_.audioSession->setPlaybackCategory();
     dependencies_.audioSession->setActive(true);
     loadPlayableURL(currentItem_, previous, resume);
@@ -86,23 +87,25 @@ void AudioPlayer::loadPlayableURL(const ItemRef& item, const ItemRef& previous, 
     }
     const bool isNewItem = previous != item;
     // A download whose file is gone plays from the network instead.
-    if (const auto file = dependencies_.downloads->downloadedFileURL(*item->contentId)) {
+    const auto file = dependencies_.downloads->downloadedFileURL(*item->contentId);
+    trace_.step("downloaded file looked up");
+    if (file) {
         startPlaying(*file, true, isNewItem, resume);
         return;
     }
     // A reply never cancels: a late one finds another item current and is dropped.
-    dependencies_.streamingPaths->fetchStreamingPath(
-        streamingPathQuery(*item), [self = QPointer(this), item, isNewItem, resume](
-                                       std::optional<QString> path, std::optional<QString> error) {
-            if (self) {
-                self->streamingPathArrived(item, isNewItem, resume, path, error);
-            }
-        });
+    fetchStreamingPath(*item, [self = QPointer(this), item, isNewItem, resume](std::optional<QString> path,
+                                                                               std::optional<QString> error) {
+        if (self) {
+            self->streamingPathArrived(item, isNewItem, resume, path, error);
+        }
+    });
 }
 
 void AudioPlayer::streamingPathArrived(const ItemRef& item, bool isNewItem, const Resume& resume,
                                        const std::optional<QString>& path,
                                        const std::optional<QString>& error) {
+    trace_.step("stream address arrived");
     if (path) {
         if (isCurrent(*item)) {
             startPlaying(*path, false, isNewItem, resume);
@@ -160,6 +163,7 @@ void AudioPlayer::startPlaying(const QString& urlString, bool isLocalFile, bool 
 void AudioPlayer::installPlayer(const QUrl& url) {
     currentURL_ = url;
     setPlayer(dependencies_.playerFactory->makePlayer(url, preferredForwardBufferDuration));
+    trace_.step("media player made and started");
 }
 
 void AudioPlayer::setPlayer(std::shared_ptr<platform::MediaPlayer> player) {
@@ -237,26 +241,25 @@ void AudioPlayer::retryWithFreshURL() {
     log(LogLevel::info, QStringLiteral("fired retry on contentId -> %1 with current time -> %2")
                             .arg(currentItem_->contentId.value_or(QStringLiteral("nil")),
                                  time ? QString::number(*time) : QStringLiteral("nil")));
-    dependencies_.streamingPaths->fetchStreamingPath(
-        streamingPathQuery(*currentItem_), [self = QPointer(this), item = currentItem_, time](
-                                               std::optional<QString> path, std::optional<QString>) {
-            if (!self) {
-                return;
-            }
-            // Whatever the reply, this retry is over and the next may start.
-            self->isNotInRetry_ = true;
-            const std::optional<QUrl> url = path ? platform::makeUrl(*path) : std::nullopt;
-            if (!url || !self->isCurrent(*item)) {
-                return;
-            }
-            self->pausedForInterruption_ = false;
-            self->installPlayer(*url);
-            self->updateNowPlayingInfoCenter();
-            if (self->player_) {
-                self->player_->seek(time.value_or(0));
-                self->player_->setRate(self->playerRate());
-            }
-        });
+    fetchStreamingPath(*currentItem_, [self = QPointer(this), item = currentItem_, time](
+                                          std::optional<QString> path, std::optional<QString>) {
+        if (!self) {
+            return;
+        }
+        // Whatever the reply, this retry is over and the next may start.
+        self->isNotInRetry_ = true;
+        const std::optional<QUrl> url = path ? platform::makeUrl(*path) : std::nullopt;
+        if (!url || !self->isCurrent(*item)) {
+            return;
+        }
+        self->pausedForInterruption_ = false;
+        self->installPlayer(*url);
+        self->updateNowPlayingInfoCenter();
+        if (self->player_) {
+            self->player_->seek(time.value_or(0));
+            self->player_->setRate(self->playerRate());
+        }
+    });
 }
 
 void AudioPlayer::reloadCurrentItem() {
@@ -294,13 +297,19 @@ bool AudioPlayer::isCurrent(const AudioItem& item) const {
     return currentItem_ && currentItem_->contentId == item.contentId;
 }
 
-StreamingPathQuery AudioPlayer::streamingPathQuery(const AudioItem& item) const {
-    return StreamingPathQuery{
-        .urlKey = item.urlKey.value_or(QString()),
-        .contentType = item.contentType.value_or(QString()),
-        .podcastShowCode = item.podcastShowCode.value_or(QString()),
-        .trackType = item.trackType.value_or(QString()),
-    };
+void AudioPlayer::fetchStreamingPath(const AudioItem& item, StreamingPathSource::Completion completion) {
+    dependencies_.streamingPaths->fetchStreamingPath(
+        StreamingPathQuery{
+            .urlKey = item.urlKey.value_or(QString()),
+            .contentType = item.contentType.value_or(QString()),
+            .podcastShowCode = item.podcastShowCode.value_or(QString()),
+            .trackType = item.trackType.value_or(QString()),
+        },
+        std::move(completion));
+    trace_.step("stream address asked");
+    // Setting a player up takes about as long as the request: both at once.
+    dependencies_.playerFactory->preparePlayer();
+    trace_.step("next media player prepared");
 }
 
 std::optional<double> AudioPlayer::playerPosition() const {

@@ -8,6 +8,7 @@
 #include "audio/BackgroundHandler.h"
 #include "audio/EventProducer.h"
 #include "audio/NetworkEventProducer.h"
+#include "audio/PlayTrace.h"
 #include "audio/PlayerEventProducer.h"
 #include "audio/QualityAdjustmentEventProducer.h"
 #include "audio/RetryEventProducer.h"
@@ -107,6 +108,7 @@ public:
     // Switches to the item's own stream of that quality, when it has one.
     void changeQuality(AudioQuality quality);
 
+    // Also has the next media player set up, so a play from rest starts sooner.
     void stop();
     void pause();
     void resume();
@@ -132,6 +134,8 @@ private:
         bool paused = false;
     };
 
+    // stop() without readying the next media player.
+    void stopPlayback();
     void loadCurrentItem(const ItemRef& previous, const Resume& resume);
     void loadPlayableURL(const ItemRef& item, const ItemRef& previous, const Resume& resume);
     void streamingPathArrived(const ItemRef& item, bool isNewItem, const Resume& resume,
@@ -143,7 +147,9 @@ private:
     void failCurrentItem(const QString& description);
 
     bool isCurrent(const AudioItem& item) const;
-    StreamingPathQuery streamingPathQuery(const AudioItem& item) const;
+    // Asks for the item's stream address, and has the next media player set
+    // up while the answer is on its way.
+    void fetchStreamingPath(const AudioItem& item, StreamingPathSource::Completion completion);
     std::optional<double> playerPosition() const;
     // The rate a media player gets: none while paused.
     float playerRate() const;
@@ -184,6 +190,7 @@ private:
     bool qualityIsBeingChanged_ = false;
     std::optional<AudioPlayerState> stateBeforeBuffering_;
     std::optional<AudioPlayerState> stateWhenConnectionLost_;
+    PlayTrace trace_;
 };
 
 }  // namespace varnoli

@@ -17,6 +17,12 @@ std::optional<double> finite(std::optional<double> seconds) {
 }  // namespace
 
 void AudioPlayer::stop() {
+    stopPlayback();
+    // From rest, the next play need not wait for a media player to be set up.
+    dependencies_.playerFactory->preparePlayer();
+}
+
+void AudioPlayer::stopPlayback() {
     retryEventProducer_.stopProducingEvents();
     if (player_) {
         player_->setRate(0);

@@ -103,6 +103,7 @@ void AudioPlayer::handlePlayerEvent(const PlayerEvent& event) {
                 backgroundHandler_.beginBackgroundTask();
             },
             [&](const Player::ReadyToPlay&) {
+                trace_.step("ready to play");
                 if (resumeConditionHolds()) {
                     stateBeforeBuffering_.reset();
                     setState(AudioPlayerState::playing);

@@ -1,5 +1,6 @@
 #include "database/PersistentStore.h"
 
+#include "database/SqliteStatement.h"
 #include "platform/OwnerOnly.h"
 
 #include <QSqlDatabase>
@@ -116,15 +117,14 @@ Outcome deleteRows(const QSqlDatabase& database, Entity entity, const QSet<qint6
     if (ids.isEmpty()) {
         return {};
     }
-    QSqlQuery query(database);
-    if (auto prepared =
-            prepareQuery(query, QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(tableName(entity)));
-        !prepared) {
-        return prepared;
+    auto statement = SqliteStatement::prepare(
+        database, QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(tableName(entity)));
+    if (!statement) {
+        return std::unexpected(statement.error());
     }
     for (qint64 id : ids) {
-        query.bindValue(0, id);
-        if (auto done = run(query); !done) {
+        statement->bindInteger(1, id);
+        if (auto done = statement->run(); !done) {
             return done;
         }
     }
@@ -137,19 +137,17 @@ Outcome insertRows(const QSqlDatabase& database, Entity entity, const QList<Obje
     }
     QStringList placeholders;
     placeholders.fill(QStringLiteral("?"), attributeColumns.size());
-    QSqlQuery query(database);
-    if (auto prepared =
-            prepareQuery(query, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(tableName(entity), columnList(), placeholders.join(u", ")));
-        !prepared) {
-        return prepared;
+    auto statement = SqliteStatement::prepare(
+        database, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(tableName(entity), columnList(), placeholders.join(u", ")));
+    if (!statement) {
+        return std::unexpected(statement.error());
     }
     for (const ObjectRow& row : rows) {
         for (std::size_t index = 0; index < attributeColumns.size(); ++index) {
-            query.bindValue(static_cast<int>(index),
-                            boundText(row.attributes.*attributeColumns[index].member));
+            statement->bindText(static_cast<int>(index) + 1, row.attributes.*attributeColumns[index].member);
         }
-        if (auto done = run(query); !done) {
+        if (auto done = statement->run(); !done) {
             return done;
         }
     }

@@ -62,6 +62,20 @@ TEST_F(AudioEngineTest, ADownloadedFilePlaysAtOnceWithoutTheService) {
     EXPECT_EQ(delegate.calls, (QStringList{"asked c0", "state stopped>playing", "will c0"}));
 }
 
+TEST_F(AudioEngineTest, TheNextPlayerIsSetUpWhileTheAddressIsFetchedAndOnceStopped) {
+    engine->play(songs(1), 0);
+    EXPECT_EQ(players->preparations, 1) << "set up before the answer came";
+    answerStream();
+    engine->stop();
+    EXPECT_EQ(players->preparations, 2);
+
+    downloads->files.insert(QStringLiteral("c0"), QStringLiteral("file:///downloads/c0.mp3"));
+    engine->play(songs(1), 0);
+    EXPECT_EQ(players->preparations, 2) << "a downloaded file waits for no address";
+    engine.reset();
+    EXPECT_EQ(players->preparations, 2) << "tearing the engine down sets nothing up";
+}
+
 TEST_F(AudioEngineTest, AFailedFetchForTheCurrentItemFailsItWithTheReason) {
     struct Case {
         std::optional<QString> path;

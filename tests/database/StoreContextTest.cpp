@@ -82,6 +82,19 @@ TEST_F(StoreContextTest, AbsentAndEmptyTextsStayApartAcrossARestart) {
     EXPECT_FALSE(stored[1].albumID.has_value());
 }
 
+TEST_F(StoreContextTest, TextsBeyondAsciiComeBackWhole) {
+    ContentAttributes item = attributes(QStringLiteral("Grüße"));
+    item.title = QStringLiteral("東京 \U0001F600 at the end \U0001F3B5");
+    item.artistName = QStringLiteral("a\u00A0b\u2028c");
+    context().insert<Favourite>(item);
+    ASSERT_TRUE(context().save());
+    reopen();
+
+    const QList<Favourite> stored = context().fetch<Favourite>().value();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(static_cast<const ContentAttributes&>(stored[0]), item);
+}
+
 struct PredicateCase {
     const char* name;
     Predicate predicate;

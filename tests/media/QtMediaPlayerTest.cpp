@@ -56,5 +56,16 @@ TEST_F(QtMediaPlayerTest, PlaysAReplacedSourceToItsEndAndCountsOnlyWhatPlayed) {
     EXPECT_LT(player.watchedSeconds(), 2.0);
 }
 
+TEST_F(QtMediaPlayerTest, APlayerSetUpAheadPlaysTheSourceItIsThenMadeFor) {
+    QtMediaPlayerFactory factory;
+    factory.preparePlayer();
+    const std::unique_ptr<MediaPlayer> player = factory.makePlayer(audio("ahead"), 0);
+    EXPECT_TRUE(player->hasSource());
+    EXPECT_EQ(player->rate(), 0.0f) << "made at rate 0, as any other";
+    player->setRate(1);
+    ASSERT_TRUE(waitUntil([&] { return player->currentTime().value_or(0) > 0; }, 10s));
+    EXPECT_EQ(player->duration(), 4.0);
+}
+
 }  // namespace
 }  // namespace varnoli::platform

@@ -140,6 +140,33 @@ TEST(JsonCodec, EncodedModelDecodesBackToTheSameValue) {
     EXPECT_EQ(back->tracks[0].rating, 3.25);
 }
 
+TEST(JsonCodec, OfARepeatedKeyTheFirstCounts) {
+    const auto track = decode<Track>(R"({"Title":"first","plays":1,"liked":true,"Title":"second"})");
+    ASSERT_TRUE(track.has_value());
+    EXPECT_EQ(track->title, "first");
+}
+
+TEST(JsonCodec, OfSeveralFaultsTheOneFirstInTheTableIsNamed) {
+    // "tracks" comes first in the text, "name" first in the table.
+    const auto album = decode<Album>(R"({"tracks":[{"Title":1}],"name":7})");
+    ASSERT_FALSE(album.has_value());
+    EXPECT_EQ(album.error().path, "name");
+}
+
+TEST(JsonKeyIndex, FindsEveryKeyOfItsTableAndNothingElse) {
+    static constexpr std::array<std::string_view, 10> keys{
+        "ContentID",    "ContentType",   "Type",  "type",     "PlayListId",
+        "PlayListName", "PlayListImage", "image", "imageWeb", "ClientValue"};
+    static constexpr detail::KeyIndex<keys.size()> index{keys};
+    for (std::size_t position = 0; position < keys.size(); ++position) {
+        EXPECT_EQ(index.find(keys[position]), position) << keys[position];
+    }
+    for (const std::string_view stranger :
+         {"", "contentid", "Content", "ContentIDs", "TYPE", "imag", "images", "PlayListIe", "ClientValuf"}) {
+        EXPECT_EQ(index.find(stranger), index.notFound) << stranger;
+    }
+}
+
 TEST(JsonCodec, ErrorDescriptionNamesThePathAndReason) {
     const auto album = decode<Album>(R"({"name":"n","tracks":[{"Title":1}]})");
     ASSERT_FALSE(album.has_value());

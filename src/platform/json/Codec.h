@@ -20,6 +20,7 @@
 // `encode(const T&, Writer&)`.
 
 #include "platform/json/DecodeError.h"
+#include "platform/json/KeyIndex.h"
 #include "platform/json/Value.h"
 #include "platform/json/Writer.h"
 
@@ -28,11 +29,14 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <expected>
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 namespace varnoli::json {
 
@@ -131,6 +135,7 @@ struct Codec<QList<T>> {
             return detail::typeMismatch(value, "an array", error);
         }
         out.clear();
+        out.reserve(value.elementCount());
         qsizetype index = 0;
         for (Value element : value.elements()) {
             if (!Codec<T>::decode(element, out.emplace_back(), error)) {
@@ -156,22 +161,41 @@ struct Codec<T> {
         if (value.type() != Value::Type::Object) {
             return detail::typeMismatch(value, "an object", error);
         }
-        return std::apply(
-            [&](const auto&... fields) { return (decodeField(value, fields, out, error) && ...); },
-            T::jsonFields());
+        // One walk over the members finds each field's value; the fields then
+        // decode in table order, so a reply with several faults always names
+        // the same one.
+        std::array<std::optional<Value>, fieldCount> found{};
+        for (const Value::Member member : value.members()) {
+            const std::size_t index = keyIndex.find(member.key);
+            // Of a repeated key, the first one counts.
+            if (index != keyIndex.notFound && !found[index]) {
+                found[index] = member.value;
+            }
+        }
+        return decodeFields(found, out, error, std::make_index_sequence<fieldCount>{});
     }
 
     static void encode(const T& value, Writer& writer) {
         writer.beginObject();
-        std::apply([&](const auto&... fields) { (encodeField(fields, value, writer), ...); },
-                   T::jsonFields());
+        std::apply([&](const auto&... field) { (encodeField(field, value, writer), ...); }, fields);
         writer.endObject();
     }
 
 private:
+    static constexpr auto fields = T::jsonFields();
+    static constexpr std::size_t fieldCount = std::tuple_size_v<decltype(fields)>;
+    static constexpr detail::KeyIndex<fieldCount> keyIndex{std::apply(
+        [](const auto&... field) { return std::array<std::string_view, fieldCount>{field.key...}; }, fields)};
+
+    template <std::size_t... I>
+    static bool decodeFields(const std::array<std::optional<Value>, fieldCount>& found, T& out,
+                             DecodeError& error, std::index_sequence<I...>) {
+        return (decodeField(found[I], std::get<I>(fields), out, error) && ...);
+    }
+
     template <class Member>
-    static bool decodeField(Value object, const Field<T, Member>& field, T& out, DecodeError& error) {
-        const std::optional<Value> found = object.member(field.key);
+    static bool decodeField(const std::optional<Value>& found, const Field<T, Member>& field, T& out,
+                            DecodeError& error) {
         if (!found || found->type() == Value::Type::Null) {
             if constexpr (detail::isOptional<Member>) {
                 (out.*field.member).reset();

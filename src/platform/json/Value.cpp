@@ -15,6 +15,19 @@ namespace {
 
 static_assert(sizeof(dom::element) <= 16 && std::is_trivially_copyable_v<dom::element>);
 static_assert(sizeof(dom::array::iterator) <= 16 && std::is_trivially_copyable_v<dom::array::iterator>);
+static_assert(sizeof(dom::object::iterator) <= 16 && std::is_trivially_copyable_v<dom::object::iterator>);
+
+// The parser's own iterator behind each of ours.
+template <class Item>
+struct Underlying;
+template <>
+struct Underlying<Value> {
+    using Iterator = dom::array::iterator;
+};
+template <>
+struct Underlying<Value::Member> {
+    using Iterator = dom::object::iterator;
+};
 
 template <class T, std::size_t N>
 T load(const std::array<std::byte, N>& storage) {
@@ -85,40 +98,58 @@ QString Value::toString() const {
     return platform::validUtf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-std::optional<Value> Value::member(std::string_view key) const {
-    dom::element found;
-    if (load<dom::element>(storage_).get_object().value_unsafe().at_key(key).get(found) !=
-        simdjson::SUCCESS) {
-        return std::nullopt;
+template <class Element>
+Value Value::wrap(const Element& element) {
+    Value value;
+    store(value.storage_, element);
+    return value;
+}
+
+template <class Item, class Container>
+Value::Range<Item> Value::range(const Container& container) {
+    Range<Item> items;
+    store(items.first.storage_, container.begin());
+    store(items.last.storage_, container.end());
+    return items;
+}
+
+template <class Item>
+Item Value::Iterator<Item>::operator*() const {
+    const auto it = load<typename Underlying<Item>::Iterator>(storage_);
+    if constexpr (std::is_same_v<Item, Value>) {
+        return wrap(*it);
+    } else {
+        return Member{it.key(), wrap(it.value())};
     }
-    Value value;
-    store(value.storage_, found);
-    return value;
 }
 
-Value Value::ArrayIterator::operator*() const {
-    Value value;
-    store(value.storage_, *load<dom::array::iterator>(storage_));
-    return value;
-}
-
-Value::ArrayIterator& Value::ArrayIterator::operator++() {
-    auto it = load<dom::array::iterator>(storage_);
+template <class Item>
+Value::Iterator<Item>& Value::Iterator<Item>::operator++() {
+    auto it = load<typename Underlying<Item>::Iterator>(storage_);
     ++it;
     store(storage_, it);
     return *this;
 }
 
-bool Value::ArrayIterator::operator==(const ArrayIterator& other) const {
-    return load<dom::array::iterator>(storage_) == load<dom::array::iterator>(other.storage_);
+template <class Item>
+bool Value::Iterator<Item>::operator==(const Iterator& other) const {
+    using Parsed = typename Underlying<Item>::Iterator;
+    return load<Parsed>(storage_) == load<Parsed>(other.storage_);
 }
 
-Value::ArrayRange Value::elements() const {
-    const dom::array array = load<dom::element>(storage_).get_array().value_unsafe();
-    ArrayRange range;
-    store(range.first.storage_, array.begin());
-    store(range.last.storage_, array.end());
-    return range;
+template class Value::Iterator<Value>;
+template class Value::Iterator<Value::Member>;
+
+Value::Range<Value> Value::elements() const {
+    return range<Value>(load<dom::element>(storage_).get_array().value_unsafe());
+}
+
+qsizetype Value::elementCount() const {
+    return static_cast<qsizetype>(load<dom::element>(storage_).get_array().value_unsafe().size());
+}
+
+Value::Range<Value::Member> Value::members() const {
+    return range<Member>(load<dom::element>(storage_).get_object().value_unsafe());
 }
 
 QString typeName(Value::Type type) {
@@ -168,7 +199,7 @@ std::expected<Document, QString> Document::parse(QByteArrayView bytes) {
     if (error != simdjson::SUCCESS) {
         return std::unexpected(QString::fromUtf8(simdjson::error_message(error)));
     }
-    store(document.root_.storage_, root);
+    document.root_ = Value::wrap(root);
     return document;
 }
 

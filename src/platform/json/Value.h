@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <expected>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 namespace simdjson::dom {
@@ -22,6 +21,30 @@ class Value {
 public:
     enum class Type { Null, Boolean, Integer, UnsignedInteger, Real, String, Array, Object };
 
+    struct Member;
+
+    // Walks the elements of an array (Item = Value) or the members of an
+    // object (Item = Member) in document order.
+    template <class Item>
+    class Iterator {
+    public:
+        Item operator*() const;
+        Iterator& operator++();
+        bool operator==(const Iterator& other) const;
+
+    private:
+        friend class Value;
+        alignas(void*) std::array<std::byte, 16> storage_{};
+    };
+
+    template <class Item>
+    struct Range {
+        Iterator<Item> first;
+        Iterator<Item> last;
+        Iterator<Item> begin() const { return first; }
+        Iterator<Item> end() const { return last; }
+    };
+
     Type type() const;
     bool toBool() const;
     qint64 toInt64() const;
@@ -29,33 +52,34 @@ public:
     double toDouble() const;
     QString toString() const;
 
-    // The value under `key` (exact match), or nothing when the key is absent.
-    // Only meaningful on an object.
-    std::optional<Value> member(std::string_view key) const;
-
-    class ArrayIterator {
-    public:
-        Value operator*() const;
-        ArrayIterator& operator++();
-        bool operator==(const ArrayIterator& other) const;
-
-    private:
-        friend class Value;
-        alignas(void*) std::array<std::byte, 16> storage_{};
-    };
-    struct ArrayRange {
-        ArrayIterator first;
-        ArrayIterator last;
-        ArrayIterator begin() const { return first; }
-        ArrayIterator end() const { return last; }
-    };
     // The elements of an array, in order. Only meaningful on an array.
-    ArrayRange elements() const;
+    Range<Value> elements() const;
+    // How many elements an array holds, counted up to 16 million. Only
+    // meaningful on an array.
+    qsizetype elementCount() const;
+    // The members of an object, in order; a key may come more than once.
+    // Only meaningful on an object.
+    Range<Member> members() const;
 
 private:
     friend class Document;
+    // Parser types stay in Value.cpp, the only place these are defined.
+    template <class Element>
+    static Value wrap(const Element& element);
+    template <class Item, class Container>
+    static Range<Item> range(const Container& container);
+
     alignas(void*) std::array<std::byte, 16> storage_{};
 };
+
+// One member of an object: its key, unescaped, and its value.
+struct Value::Member {
+    std::string_view key;
+    Value value;
+};
+
+extern template class Value::Iterator<Value>;
+extern template class Value::Iterator<Value::Member>;
 
 // Human-readable name of a JSON type for error texts ("a string", "null", ...).
 QString typeName(Value::Type type);

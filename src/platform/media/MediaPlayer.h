@@ -87,6 +87,10 @@ public:
     // choice).
     virtual std::unique_ptr<MediaPlayer> makePlayer(const QUrl& url,
                                                     double preferredForwardBufferDuration) = 0;
+
+    // Says that a player will be asked for soon, its URL not known yet: the
+    // factory may set up now whatever does not depend on the URL.
+    virtual void preparePlayer() {}
 };
 
 }  // namespace varnoli::platform

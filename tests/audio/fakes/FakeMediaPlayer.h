@@ -74,11 +74,13 @@ public:
         made.push_back({url, player.get()});
         return player;
     }
+    void preparePlayer() override { ++preparations; }
 
     // The last player made, while it lives.
     FakeMediaPlayer* last() const { return made.empty() ? nullptr : made.back().player.data(); }
 
     std::vector<Made> made;
+    int preparations = 0;
 };
 
 }  // namespace varnoli::test

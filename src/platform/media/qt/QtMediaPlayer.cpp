@@ -48,7 +48,9 @@ QtMediaPlayer::QtMediaPlayer(const QUrl& url, QObject* parent) : MediaPlayer(par
     ticker_.setInterval(tickIntervalMs);
     connect(&ticker_, &QTimer::timeout, this, &QtMediaPlayer::tick);
 
-    player_.setSource(url);
+    if (!url.isEmpty()) {
+        player_.setSource(url);
+    }
 }
 
 QtMediaPlayer::~QtMediaPlayer() {
@@ -295,10 +297,25 @@ void QtMediaPlayer::tick() {
 
 QtMediaPlayerFactory::QtMediaPlayerFactory() {
     pinGStreamerMediaBackend();
+    // A player prepared for the outputs there were may hold a sink that is gone.
+    devices_ = std::make_unique<QMediaDevices>();
+    QObject::connect(devices_.get(), &QMediaDevices::audioOutputsChanged, devices_.get(),
+                     [this] { prepared_.reset(); });
 }
 
 std::unique_ptr<MediaPlayer> QtMediaPlayerFactory::makePlayer(const QUrl& url, double) {
-    return std::make_unique<QtMediaPlayer>(url);
+    if (!prepared_) {
+        return std::make_unique<QtMediaPlayer>(url);
+    }
+    std::unique_ptr<QtMediaPlayer> player = std::move(prepared_);
+    player->replaceSource(url);
+    return player;
+}
+
+void QtMediaPlayerFactory::preparePlayer() {
+    if (!prepared_) {
+        prepared_ = std::make_unique<QtMediaPlayer>(QUrl());
+    }
 }
 
 }  // namespace varnoli::platform

@@ -4,6 +4,7 @@
 
 #include <QAudioOutput>
 #include <QElapsedTimer>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QTimer>
 
@@ -25,6 +26,7 @@ public:
     // How long the position may stand still while playing before it counts as a stall.
     static constexpr int stallThresholdMs = 1000;
 
+    // An empty URL makes a player without a source until replaceSource().
     explicit QtMediaPlayer(const QUrl& url, QObject* parent = nullptr);
     ~QtMediaPlayer() override;
 
@@ -83,6 +85,14 @@ public:
     QtMediaPlayerFactory();
     // The forward buffer is GStreamer's to size; Qt offers no control of it.
     std::unique_ptr<MediaPlayer> makePlayer(const QUrl& url, double preferredForwardBufferDuration) override;
+    // Builds the next player, audio output attached, ahead of its URL:
+    // attaching the output makes the backend find and open a sink, which
+    // takes longer than a loopback request.
+    void preparePlayer() override;
+
+private:
+    std::unique_ptr<QMediaDevices> devices_;  // made once the backend is pinned
+    std::unique_ptr<QtMediaPlayer> prepared_;
 };
 
 // Pins the GStreamer media backend unless the environment already chose one.
