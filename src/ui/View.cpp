@@ -68,7 +68,11 @@ View::View(QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-View::~View() = default;
+View::~View() {
+    if (controller_ != nullptr) {
+        controller_->viewWillBeDestroyed();
+    }
+}
 
 void View::setFrame(const QRectF& frame) {
     const QSizeF oldSize = frame_.size();

@@ -38,10 +38,7 @@ ViewController::~ViewController() {
     if (keyRootSlot() == this) {
         keyRootSlot() = nullptr;
     }
-    if (view_ != nullptr) {
-        view_->controller_ = nullptr;
-        delete view_;
-    }
+    delete view_.data();
 }
 
 View* ViewController::view() {
@@ -160,6 +157,15 @@ void ViewController::endAppearanceTransition() {
 
 bool ViewController::isWindowRoot() const {
     return parent_ == nullptr && !hosted_;
+}
+
+void ViewController::viewWillBeDestroyed() {
+    // The rest of the widget's teardown still sends it events (hide, deactivation)
+    // while it is no View any more: let go of it now, and a window gone is no key root.
+    setView(nullptr);
+    if (keyRootSlot() == this) {
+        keyRootSlot() = nullptr;
+    }
 }
 
 bool ViewController::eventFilter(QObject* watched, QEvent* event) {

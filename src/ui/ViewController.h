@@ -99,6 +99,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class View;
     friend class PopupPresentation;
     friend class OverlaySheetPresenter;
 
@@ -106,6 +107,8 @@ private:
 
     ViewController* rootAncestor();
     bool isWindowRoot() const;
+    // Called by the view as its destruction begins.
+    void viewWillBeDestroyed();
     void finishDismissal(bool animated, std::function<void()> completion);
 
     QPointer<View> view_;

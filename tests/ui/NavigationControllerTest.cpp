@@ -77,6 +77,17 @@ TEST_F(NavigationControllerTest, AStackNotOnScreenCallsNothingUntilItAppears) {
     EXPECT_EQ(take(), (QStringList{"second:load", "second:willAppear", "second:didAppear"}));
 }
 
+TEST_F(NavigationControllerTest, AStackWhoseWindowIsDestroyedLetsGoOfItAndHearsNothingFromIt) {
+    show();
+    take();
+    // The widget's own teardown hides the window; by then it is no View, and
+    // no screen may be told to disappear from it.
+    delete navigation->view();
+    EXPECT_TRUE(take().isEmpty());
+    EXPECT_FALSE(navigation->isViewLoaded());
+    EXPECT_EQ(ViewController::keyRoot(), nullptr) << "a window gone is no place for sheets";
+}
+
 TEST_F(NavigationControllerTest, AHiddenBarGivesItsHeightToTheScreens) {
     show();
     ViewController* root = navigation->topViewController();
