@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds everything with
 # warnings as errors, runs every test, and runs each fuzz target for a few
-# seconds.
+# seconds. With --sanitize it builds only the tests, under AddressSanitizer
+# (leak checks on) and UndefinedBehaviorSanitizer, in build-sanitize/, and runs
+# them there; any finding fails its test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+preset=default
+case "${1:-}" in
+  "") ;;
+  --sanitize) preset=sanitize ;;
+  *) echo "usage: $0 [--sanitize]" >&2; exit 2 ;;
+esac
 
 scripts/setup.sh
 
@@ -22,9 +31,11 @@ if ! report=$(git ls-files -z -- {src,include,tests,tools,examples,bench,fuzz}/'
 fi
 
 jobs=$(nproc)
-cmake --preset default
-cmake --build --preset default --parallel "$jobs"
+cmake --preset "$preset"
+cmake --build --preset "$preset" --parallel "$jobs"
 # Most tests wait on loopback sockets and the event loop, so run more than one per core.
-ctest --preset default --parallel $((jobs * 2))
-scripts/check-install.sh
-scripts/fuzz.sh 10
+ctest --preset "$preset" --parallel $((jobs * 2))
+if [ "$preset" = default ]; then
+  scripts/check-install.sh
+  scripts/fuzz.sh 10
+fi
