@@ -2,10 +2,8 @@
 
 #include "common/AppColor.h"
 #include "core/ImageViewLoading.h"
-#include "core/TextHelpers.h"
 #include "models/ArtistDataModel.h"
 #include "models/feature/HomeResponse.h"
-#include "platform/Url.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 
@@ -15,10 +13,6 @@ namespace {
 
 constexpr int kPicturePixels = 300;
 constexpr double kTitleGap = 8;
-
-void loadPicture(ui::ImageView& view, const QString& image) {
-    loadImage(view, platform::makeUrl(imageURL(image, kPicturePixels)));
-}
 
 }  // namespace
 
@@ -40,13 +34,13 @@ void CircularCellCV::awakeFromNib() {
 
 void CircularCellCV::configure(const PatchModel& patch) {
     titleLabel->setText(patch.title.value_or(QString()));
-    loadPicture(*imageIV, patch.image);
+    loadSizedImage(*imageIV, patch.image, kPicturePixels);
 }
 
 void CircularCellCV::configure(const ArtistDataModel& artist) {
     titleLabel->setText(artist.artistName.value_or(QString()));
     if (artist.image) {
-        loadPicture(*imageIV, *artist.image);
+        loadSizedImage(*imageIV, *artist.image, kPicturePixels);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "common/MenuCell.h"
 #include "common/MoreMenuStoreState.h"
 #include "core/ImageViewLoading.h"
-#include "core/TextHelpers.h"
 #include "platform/Url.h"
 #include "ui/BottomSheet.h"
 #include "ui/Button.h"
@@ -168,8 +167,11 @@ void MoreMenuVC::showHeader() {
     const SongDataModel& item = contentData->toSongDataModel();
     titleLabel->setText(item.title);
     subtitleLabel->setText(item.artistname.value_or(QString()));
-    const QString artwork = hasSizedArtwork(contentType_) ? imageURL(item.image, kArtworkPixels) : item.image;
-    loadImage(*iconIV, platform::makeUrl(artwork), placeholder);
+    if (hasSizedArtwork(contentType_)) {
+        loadSizedImage(*iconIV, item.image, kArtworkPixels, placeholder);
+    } else {
+        loadImage(*iconIV, platform::makeUrl(item.image), placeholder);
+    }
 }
 
 }  // namespace varnoli

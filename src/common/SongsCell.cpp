@@ -6,13 +6,11 @@
 #include "common/ItemDownload.h"
 #include "core/ImageViewLoading.h"
 #include "core/Log.h"
-#include "core/TextHelpers.h"
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
 #include "models/ContentType.h"
 #include "models/feature/PodcastAudioResponse.h"
 #include "platform/DownloadManager.h"
-#include "platform/Url.h"
 #include "ui/Animator.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -76,10 +74,6 @@ QString episodeLine(const TrackList& track) {
     }
     return QLocale().toString(date, QStringLiteral("ddd, d MMM yyyy")) + QStringLiteral(" \u2022 ") +
            track.duration;
-}
-
-void showArtwork(ui::ImageView& view, const QString& image) {
-    loadImage(view, platform::makeUrl(imageURL(image, kArtworkSize)));
 }
 
 }  // namespace
@@ -198,7 +192,7 @@ void SongsCell::configure(const SongDataModel& item) {
     } else {
         durationStack->setHidden(true);
     }
-    showArtwork(*imageIV, item.image);
+    loadSizedImage(*imageIV, item.image, kArtworkSize);
     rbtButton->setHidden(!item.isRBT);
     song = item;
     checkDownload(item);
@@ -207,7 +201,7 @@ void SongsCell::configure(const SongDataModel& item) {
 void SongsCell::configure(const TrackList& track) {
     titleLabel->setText(track.name);
     subtitleLabel->setText(track.starring);
-    showArtwork(*imageIV, track.imageURL);
+    loadSizedImage(*imageIV, track.imageURL, kArtworkSize);
     const bool live = track.trackType == QLatin1String("LM");
     moreView->setHidden(live);
     liveIV->setHidden(!live);

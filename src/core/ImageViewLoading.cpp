@@ -1,5 +1,7 @@
 #include "core/ImageViewLoading.h"
 
+#include "core/TextHelpers.h"
+#include "platform/Url.h"
 #include "ui/ImageView.h"
 
 namespace varnoli {
@@ -10,6 +12,10 @@ void loadImage(ui::ImageView& view, const std::optional<QUrl>& url, const QImage
     platform::ImageLoader::shared().setImage(
         &view, url, [&view](const QImage& image) { view.setImage(image); }, placeholder,
         std::move(completion));
+}
+
+void loadSizedImage(ui::ImageView& view, const QString& address, qint64 pixels, const QImage& placeholder) {
+    loadImage(view, platform::makeUrl(imageURL(address, pixels)), placeholder);
 }
 
 }  // namespace varnoli

@@ -19,4 +19,9 @@ class ImageView;
 void loadImage(ui::ImageView& view, const std::optional<QUrl>& url, const QImage& placeholder = {},
                platform::ImageLoader::Completion completion = {});
 
+// The same for a catalogue picture address, asked at `pixels` (its size
+// placeholder filled in).
+void loadSizedImage(ui::ImageView& view, const QString& address, qint64 pixels,
+                    const QImage& placeholder = {});
+
 }  // namespace varnoli
