@@ -19,4 +19,15 @@ std::unique_ptr<MusicPlayerPresenting> MusicPlayerPresenting::makeDefault() {
     return std::unique_ptr<MusicPlayerPresenting>(player);
 }
 
+std::optional<SongDataModel> MusicPlayerPresenting::currentSong() const {
+    if (index_ < 0 || index_ >= songList_.size()) {
+        return std::nullopt;
+    }
+    return songList_.at(index_);
+}
+
+bool MusicPlayerPresenting::isPlaying() const {
+    return playState_ && playState_->stateCase() == AudioPlayerState::playing;
+}
+
 }  // namespace varnoli

@@ -10,9 +10,9 @@
 namespace varnoli {
 
 void PlaceholderPlayer::play(const QList<SongDataModel>& songs, qint64 index) {
-    songs_ = songs;
+    songList_ = songs;
     index_ = index;
-    const SongDataModel& current = songs_.at(index_);
+    const SongDataModel& current = songList_.at(index_);
     popupItem()->setTitle(current.title);
     popupItem()->setSubtitle(current.artistname.value_or(QString()));
 }
@@ -26,9 +26,10 @@ void PlaceholderPlayer::loadView() {
 void PlaceholderPlayer::viewWillAppear(bool) {
     const QString opener =
         root ? QStringLiteral("%1 (%2)").arg(root->contentId, root->type) : QStringLiteral("none");
-    placeholderView_->setLines(
-        {QStringLiteral("songs: ") + describeValue(songs_), QStringLiteral("index: ") + describeValue(index_),
-         QStringLiteral("root: ") + opener, QStringLiteral("isRadio: ") + describeValue(isRadio)});
+    placeholderView_->setLines({QStringLiteral("songs: ") + describeValue(songList_),
+                                QStringLiteral("index: ") + describeValue(index_),
+                                QStringLiteral("root: ") + opener,
+                                QStringLiteral("isRadio: ") + describeValue(isRadio)});
 }
 
 // Back to the bar, as the real player's collapse does.

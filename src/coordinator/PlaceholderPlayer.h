@@ -17,9 +17,7 @@ public:
     // There is no audio engine behind a placeholder to stop or to steer.
     void stopPlayback() override {}
     void remoteControlReceived(const ui::Event&) override {}
-
-    QList<SongDataModel> songs() const { return songs_; }
-    qint64 index() const { return index_; }
+    void togglePlayPause() override {}
 
 protected:
     void loadView() override;
@@ -28,8 +26,6 @@ protected:
 private:
     void close();
 
-    QList<SongDataModel> songs_;
-    qint64 index_ = 0;
     PlaceholderView* placeholderView_ = nullptr;
 };
 

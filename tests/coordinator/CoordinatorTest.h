@@ -3,6 +3,7 @@
 #include "coordinator/MainCoordinator.h"
 #include "coordinator/MusicPlayerPresenting.h"
 #include "coordinator/ScreenFactory.h"
+#include "platform/NotificationCenter.h"
 #include "ui/Event.h"
 #include "ui/InstantAnimator.h"
 #include "ui/NavigationController.h"
@@ -24,12 +25,27 @@ public:
         qint64 index;
     };
 
-    void play(const QList<SongDataModel>& songs, qint64 index) override { plays << Play{songs, index}; }
+    void play(const QList<SongDataModel>& songs, qint64 index) override {
+        plays << Play{songs, index};
+        songList_ = songs;
+        index_ = index;
+    }
     void stopPlayback() override { ++stops; }
     void remoteControlReceived(const ui::Event& event) override { events << event.subtype; }
+    void togglePlayPause() override { ++toggles; }
+
+    // Sets what rows and pages read and tells them, as the player does when
+    // the engine reports a state.
+    void setPlayback(const QList<SongDataModel>& songs, qint64 at, std::optional<AudioPlayerState> state) {
+        songList_ = songs;
+        index_ = at;
+        playState_ = std::move(state);
+        platform::NotificationCenter::shared().post(musicStateNotification());
+    }
 
     QList<Play> plays;
     int stops = 0;
+    int toggles = 0;
     QList<ui::Event::Subtype> events;
 };
 
