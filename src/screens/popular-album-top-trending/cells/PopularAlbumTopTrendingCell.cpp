@@ -45,6 +45,8 @@ void PopularAlbumTopTrendingCell::awakeFromNib() {
     layer().setShadowOpacity(1.0);
 
     shadowView->setClipsToBounds(false);
+    // Opaque, so its shadow rings the card instead of greying the texts.
+    shadowView->setBackgroundColor(AppColor::white());
     shadowView->setCornarRadius(kCornerRadius);
     shadowView->layer().setShadowColor(AppColor::shadow());
     shadowView->layer().setShadowOpacity(1.0);
