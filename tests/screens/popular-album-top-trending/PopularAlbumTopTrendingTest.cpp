@@ -4,6 +4,7 @@
 #include "common/CommonFooter.h"
 #include "screens/popular-album-top-trending/PopularAlbumTopTrendingVC.h"
 #include "screens/popular-album-top-trending/cells/PopularAlbumTopTrendingCell.h"
+#include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 
@@ -107,11 +108,11 @@ TEST_F(PopularAlbumTopTrendingTest, AnEmptyListShowsOnlyTheFooter) {
 TEST_F(PopularAlbumTopTrendingTest, BackPopsThroughTheCoordinatorAndWithoutOneDoesNothing) {
     PopularAlbumTopTrendingVC* screen = open({});
     ASSERT_NE(screen, nullptr);
-    screen->onSearchPressed();
+    screen->searchButton->sendActions(ui::Control::Event::TouchUpInside);
     ASSERT_NE(valuesOf<SearchVCValues>(top()), nullptr);
     coordinator->pop(false);
 
-    screen->onBackPressed();
+    screen->backButton->sendActions(ui::Control::Event::TouchUpInside);
     EXPECT_EQ(navigation->viewControllers(), QList<ui::ViewController*>{hostScreen});
 
     PopularAlbumTopTrendingVC* orphan = open({});
