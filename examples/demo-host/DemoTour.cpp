@@ -30,7 +30,8 @@ QString contentCode(const char* text) {
 
 }  // namespace
 
-DemoTour::DemoTour(HostWindow& window, QDir folder) : window_(window), folder_(std::move(folder)) {
+DemoTour::DemoTour(HostWindow& window, QDir folder)
+    : window_(window), folder_(std::move(folder)), discovery_(window.navigation(), window.tabs()) {
     folder_.mkpath(QStringLiteral("."));
     window_.onSignIn = [this](bool signedIn) {
         shoot(QStringLiteral("sign-in"));
@@ -55,7 +56,18 @@ QList<DemoTour::Step> DemoTour::steps() {
         // The host opens the library's home as soon as it is signed in.
         {QStringLiteral("home"), [] {}, onTop("HomeVC")},
         {QStringLiteral("section"), openCode("PT1001_patch"), onTop("PopularAlbumTopTrendingVC")},
-        {QStringLiteral("album"), openCode("5101_R"), onTop("AlbumDetailsVC")},
+        {QStringLiteral("popular-artists"),
+         [nav, tabs] { VarnoliZR::shared().openPatch(QStringLiteral("RC203"), nav, tabs); },
+         [this] { return discovery_.artistsShown(); }},
+        {QStringLiteral("made-for-you"), [this] { discovery_.pushMadeForYou(); }, onTop("MadeForYouVC")},
+        {QStringLiteral("all-genres"), [this] { discovery_.presentAllGenres(); },
+         [this] { return discovery_.allGenresShown(); }},
+        {QStringLiteral("album"),
+         [this, openAlbum = openCode("5101_R")] {
+             discovery_.finish();
+             openAlbum();
+         },
+         onTop("AlbumDetailsVC")},
         {QStringLiteral("more-menu"), [this] { moreMenu_.present(); }, [this] { return moreMenu_.shown(); }},
         {QStringLiteral("podcast-episode"),
          [this, openEpisode = openCode("4102_PDJG")] {
@@ -130,10 +142,17 @@ void DemoTour::shoot(const QString& name) {
     std::fflush(stdout);
 }
 
-// The library's screens show their own title; the host's show theirs.
+// A placeholder shows the class name of its screen as its title; a built
+// screen is known by its class, the host's screens by their own title.
 QString DemoTour::topTitle() const {
     const auto* top = window_.navigation()->topViewController();
-    return top != nullptr ? top->title() : QString();
+    if (top == nullptr) {
+        return {};
+    }
+    const QString className =
+        QString::fromLatin1(top->metaObject()->className()).remove(QStringLiteral("varnoli::"));
+    const bool isPlaceholder = className == QLatin1String("PlaceholderScreen");
+    return isPlaceholder || !top->belongsToLibrary() ? top->title() : className;
 }
 
 // A tap where the library's screens keep their back button.

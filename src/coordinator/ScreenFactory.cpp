@@ -2,6 +2,10 @@
 
 #include "base/ServiceContext.h"
 #include "coordinator/PlaceholderPlayer.h"
+#include "screens/all-genre/AllGenreVC.h"
+#include "screens/made-for-you/MadeForYouVC.h"
+#include "screens/popular-album-top-trending/PopularAlbumTopTrendingVC.h"
+#include "screens/popular-artist-brand/PopularArtistBrandVC.h"
 
 namespace varnoli {
 
@@ -17,6 +21,10 @@ std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     factory->registerScreen<MusicPlayerVCValues>([](MusicPlayerVCValues, std::shared_ptr<MainCoordinator>) {
         return std::make_unique<PlaceholderPlayer>();
     });
+    factory->registerScreen<PopularArtistBrandVCValues>(&PopularArtistBrandVC::make);
+    factory->registerScreen<PopularAlbumTopTrendingVCValues>(&PopularAlbumTopTrendingVC::make);
+    factory->registerScreen<MadeForYouVCValues>(&MadeForYouVC::make);
+    factory->registerScreen<AllGenreVCValues>(&AllGenreVC::make);
     return factory;
 }
 

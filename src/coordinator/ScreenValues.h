@@ -92,6 +92,14 @@ struct PopularArtistBrandVCValues {
     }
 };
 
+// Screens no route opens; the factory and the demo make them.
+struct MadeForYouVCValues {
+    static constexpr const char* className = "MadeForYouVC";
+};
+struct AllGenreVCValues {
+    static constexpr const char* className = "AllGenreVC";
+};
+
 struct WebViewVCValues {
     static constexpr const char* className = "WebViewVC";
     std::optional<QString> pwaUrl;

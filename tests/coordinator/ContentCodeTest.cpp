@@ -80,7 +80,7 @@ struct RoadCase {
     friend void PrintTo(const RoadCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class ContentCodeEntryTest : public CoordinatorTest {
+class ContentCodeEntryTest : public RoutingTest {
 protected:
     void open(const QByteArray& text) { wrapper->openRC(encoded(text), navigation, tabs.get()); }
 

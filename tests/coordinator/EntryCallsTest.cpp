@@ -14,7 +14,7 @@
 namespace varnoli::test {
 namespace {
 
-class EntryCallsTest : public CoordinatorTest {
+class EntryCallsTest : public RoutingTest {
 protected:
     static QVariant storedStartPoint() {
         return platform::openLibrarySettings()->value(QStringLiteral("startPoint"));

@@ -23,7 +23,7 @@ struct SectionCase {
     friend void PrintTo(const SectionCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class SectionRoutingTest : public CoordinatorTest, public ::testing::WithParamInterface<SectionCase> {};
+class SectionRoutingTest : public RoutingTest, public ::testing::WithParamInterface<SectionCase> {};
 
 TEST_P(SectionRoutingTest, OpensTheListThatFitsTheSectionsKind) {
     LogCapture logs;
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SectionCase{"Unknown", "XYZ", std::nullopt, std::nullopt}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-TEST_F(CoordinatorTest, SectionItemsBecomeTheListsItems) {
+TEST_F(RoutingTest, SectionItemsBecomeTheListsItems) {
     PatchModel clip = homeItem("91002", "Night Market (Live at the Pier)");
     clip.contentType = QStringLiteral("V");
     clip.duration = QStringLiteral("3:25");
@@ -111,7 +111,7 @@ TEST_F(CoordinatorTest, SectionItemsBecomeTheListsItems) {
                    std::optional(nila.image)));
 }
 
-TEST_F(CoordinatorTest, AnArtistSectionWithoutItemsOpensAnEmptyArtistList) {
+TEST_F(RoutingTest, AnArtistSectionWithoutItemsOpensAnEmptyArtistList) {
     coordinator->gotoPatchDetails(section("A"));
     const auto* artists = valuesOf<PopularArtistBrandVCValues>(top());
     ASSERT_NE(artists, nullptr);
