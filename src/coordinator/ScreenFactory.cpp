@@ -2,6 +2,7 @@
 
 #include "base/ServiceContext.h"
 #include "coordinator/PlaceholderPlayer.h"
+#include "screens/home/HomeVC.h"
 
 namespace varnoli {
 
@@ -16,6 +17,9 @@ std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     std::unique_ptr<ScreenFactory> factory(new ScreenFactory);
     factory->registerScreen<MusicPlayerVCValues>([](MusicPlayerVCValues, std::shared_ptr<MainCoordinator>) {
         return std::make_unique<PlaceholderPlayer>();
+    });
+    factory->registerScreen<HomeVCValues>([](HomeVCValues, std::shared_ptr<MainCoordinator> coordinator) {
+        return std::make_unique<HomeVC>(std::move(coordinator));
     });
     return factory;
 }

@@ -3,6 +3,7 @@
 #include "coordinator/MainCoordinator.h"
 #include "coordinator/MusicPlayerPresenting.h"
 #include "coordinator/ScreenFactory.h"
+#include "coordinator/ScreenValues.h"
 #include "platform/NotificationCenter.h"
 #include "ui/Event.h"
 #include "ui/InstantAnimator.h"
@@ -14,6 +15,8 @@
 #include <QCoreApplication>
 
 #include <memory>
+#include <tuple>
+#include <type_traits>
 
 namespace varnoli::test {
 
@@ -77,8 +80,24 @@ protected:
         return placeholder != nullptr ? &placeholder->values : nullptr;
     }
 
+    // For tests of routes and entries rather than screens: every routed
+    // screen, built or not, shows its placeholder with the values it was given.
+    void showPlaceholdersOnly() {
+        std::apply([this](auto... values) { (showPlaceholder<decltype(values)>(), ...); },
+                   RoutedScreenValues{});
+    }
+
     // Deletes the screens that pops and dismissals let go.
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    template <class Values>
+    void showPlaceholder() {
+        if constexpr (!std::is_same_v<Values, MusicPlayerVCValues>) {
+            screens->registerScreen<Values>([](Values values, std::shared_ptr<MainCoordinator> opener) {
+                return std::make_unique<PlaceholderFor<Values>>(std::move(values), std::move(opener));
+            });
+        }
+    }
 
     ScopedService<ui::Animator> animator{std::make_unique<ui::InstantAnimator>()};
     ScopedService<ScreenFactory> screens{ScreenFactory::makeDefault()};

@@ -16,6 +16,12 @@ namespace {
 
 class EntryCallsTest : public CoordinatorTest {
 protected:
+    // These tests follow the entries and the session, not the screens.
+    void SetUp() override {
+        CoordinatorTest::SetUp();
+        showPlaceholdersOnly();
+    }
+
     static QVariant storedStartPoint() {
         return platform::openLibrarySettings()->value(QStringLiteral("startPoint"));
     }

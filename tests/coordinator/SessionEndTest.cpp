@@ -21,6 +21,12 @@ namespace {
 
 class SessionEndTest : public CoordinatorTest {
 protected:
+    // These tests follow the entries and the session, not the screens.
+    void SetUp() override {
+        CoordinatorTest::SetUp();
+        showPlaceholdersOnly();
+    }
+
     std::vector<stub::RecordedRequest> sessionEnds() const {
         return provider.requestsTo("/api/v5/ClientActivity/UserSession");
     }
