@@ -3,6 +3,8 @@
 #include "ComponentsPage.h"
 #include "HostWindow.h"
 
+#include "screens/home/HomeVC.h"
+
 #include <varnoli/VarnoliZR.h>
 
 #include "ui/NavigationController.h"
@@ -30,8 +32,12 @@ QString contentCode(const char* text) {
 
 }  // namespace
 
-DemoTour::DemoTour(HostWindow& window, QDir folder) : window_(window), folder_(std::move(folder)) {
+DemoTour::DemoTour(HostWindow& window, QDir folder)
+    : window_(window),
+      folder_(std::move(folder)),
+      home_([this] { return qobject_cast<varnoli::HomeVC*>(window_.navigation()->topViewController()); }) {
     folder_.mkpath(QStringLiteral("."));
+    HomeTourStep::preparePremiumHost();
     window_.onSignIn = [this](bool signedIn) {
         shoot(QStringLiteral("sign-in"));
         if (!signedIn) {
@@ -53,7 +59,8 @@ QList<DemoTour::Step> DemoTour::steps() {
     };
     return {
         // The host opens the library's home as soon as it is signed in.
-        {QStringLiteral("home"), [] {}, onTop("HomeVC")},
+        {QStringLiteral("home"), [] {}, [this] { return home_.topShown(); }},
+        {QStringLiteral("home-scrolled"), [] {}, [this] { return home_.scrolledShown(); }},
         {QStringLiteral("section"), openCode("PT1001_patch"), onTop("PopularAlbumTopTrendingVC")},
         {QStringLiteral("album"), openCode("5101_R"), onTop("AlbumDetailsVC")},
         {QStringLiteral("more-menu"), [this] { moreMenu_.present(); }, [this] { return moreMenu_.shown(); }},

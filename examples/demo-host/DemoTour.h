@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HomeTourStep.h"
 #include "MoreMenuTourStep.h"
 
 #include <QDir>
@@ -35,5 +36,6 @@ private:
     HostWindow& window_;
     QDir folder_;
     int shots_ = 0;
+    HomeTourStep home_;
     MoreMenuTourStep moreMenu_;
 };

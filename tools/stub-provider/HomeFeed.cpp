@@ -9,13 +9,29 @@ namespace varnoli::stub {
 namespace {
 
 constexpr std::size_t kSecondPageItems = 6;
+constexpr std::string_view kSizePlaceholder = "<$size$>";
+
+// Video rows show their items' pictures at the address given, so the
+// service sends complete ones.
+void completeVideoPictures(Json& section) {
+    for (Json& item : section["Data"]) {
+        std::string image = item.value("image", "");
+        if (const std::size_t at = image.find(kSizePlaceholder); at != std::string::npos) {
+            image.replace(at, kSizePlaceholder.size(), "300");
+            item["image"] = image;
+        }
+    }
+}
 
 // The sample feed with its banner carousel on top, each banner given the
-// wide picture the carousel shows.
+// wide picture the carousel shows, and complete video pictures.
 Json firstPage() {
     Json page = fixtureJson("HomeResponse.json");
     Json sections = Json::array();
     for (Json& section : page["data"]) {
+        if (section["Design"] == "SmallVideo") {
+            completeVideoPictures(section);
+        }
         if (section["Design"] != "Discover") {
             sections.push_back(std::move(section));
             continue;
