@@ -7,8 +7,12 @@
 #include "screens/home/cells/DownloadHomeCell.h"
 #include "screens/home/cells/DownloadHomeItem.h"
 #include "screens/home/cells/HomeRowCell.h"
+#include "screens/home/cells/PivorellCell.h"
 #include "screens/podcast-home/cells/PodcastLiveCell.h"
 #include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/Label.h"
+#include "ui/PageControl.h"
 
 #include "../../ui/UiTest.h"
 #include "HomeSections.h"
@@ -171,6 +175,23 @@ TEST_F(HomeAdapterTest, ALiveRowIsShownOrHiddenByTheSectionItShows) {
 
     show({homeSection(Design::podcastLive, QStringLiteral("L"), 1)});
     EXPECT_FALSE(collection.cellForItem({0, 0})->isHidden()) << "a reused row shows again";
+}
+
+TEST_F(HomeAdapterTest, SectionsWithoutItemsShowTheirRowEmpty) {
+    show({homeSection(Design::pivorell, QStringLiteral("C"), 0),
+          homeSection(Design::discover, QStringLiteral("B"), 0),
+          homeSection(Design::track, QStringLiteral("T"), 0)});
+    auto* callerTunes = qobject_cast<PivorellCell*>(collection.cellForItem({0, 0}));
+    ASSERT_NE(callerTunes, nullptr);
+    EXPECT_EQ(callerTunes->titleLabel->text(), "Section C");
+    EXPECT_TRUE(callerTunes->ivImage->image().isNull());
+    auto* banners = qobject_cast<BannerCell*>(collection.cellForItem({0, 1}));
+    ASSERT_NE(banners, nullptr);
+    EXPECT_EQ(banners->pageControl->numberOfPages(), 0);
+    auto* tracks = qobject_cast<HomeRowCell*>(collection.cellForItem({0, 2}));
+    ASSERT_NE(tracks, nullptr);
+    EXPECT_EQ(tracks->titleLabel->text(), "Section T");
+    EXPECT_EQ(tracks->collectionView->numberOfItems(0), 0);
 }
 
 TEST_F(HomeAdapterTest, TapsOnRowsThemselvesOpenTheTopChartAndTheLiveShowOnly) {
