@@ -5,6 +5,7 @@
 // frame moves the list as a quick flick would, lets the collection swap its
 // cells, and paints the result; the worst and the 95th-percentile frame
 // times are reported beside the mean. Goal: p95 at most 4 ms.
+#include "PairedTimes.h"
 #include "RowCell.h"
 #include "SongRows.h"
 
@@ -80,11 +81,6 @@ struct List {
         collection.layoutIfNeeded();
     }
 };
-
-double percentile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
-}
 
 template <class Kind>
 void LayOutTenThousandRows(benchmark::State& state) {

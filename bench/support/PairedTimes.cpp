@@ -24,4 +24,12 @@ double PairedTimes::medianMs(std::vector<double> times) {
     return *middle;
 }
 
+double percentile(std::vector<double> values, double share) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
+}
+
 }  // namespace varnoli::bench

@@ -28,6 +28,9 @@ private:
     std::vector<double> baseline_;
 };
 
+// The value below which `share` of `values` lie (0.95: the 95th percentile).
+double percentile(std::vector<double> values, double share);
+
 // How long `work` took.
 template <class Work>
 std::chrono::nanoseconds timed(Work&& work) {

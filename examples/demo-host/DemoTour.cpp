@@ -3,6 +3,8 @@
 #include "ComponentsPage.h"
 #include "HostWindow.h"
 
+#include "screens/home/HomeVC.h"
+
 #include <varnoli/VarnoliZR.h>
 
 #include "ui/NavigationController.h"
@@ -31,8 +33,12 @@ QString contentCode(const char* text) {
 }  // namespace
 
 DemoTour::DemoTour(HostWindow& window, QDir folder)
-    : window_(window), folder_(std::move(folder)), discovery_(window.navigation(), window.tabs()) {
+    : window_(window),
+      folder_(std::move(folder)),
+      home_([this] { return qobject_cast<varnoli::HomeVC*>(window_.navigation()->topViewController()); }),
+      discovery_(window.navigation(), window.tabs()) {
     folder_.mkpath(QStringLiteral("."));
+    HomeTourStep::preparePremiumHost();
     window_.onSignIn = [this](bool signedIn) {
         shoot(QStringLiteral("sign-in"));
         if (!signedIn) {
@@ -54,7 +60,8 @@ QList<DemoTour::Step> DemoTour::steps() {
     };
     return {
         // The host opens the library's home as soon as it is signed in.
-        {QStringLiteral("home"), [] {}, onTop("HomeVC")},
+        {QStringLiteral("home"), [] {}, [this] { return home_.topShown(); }},
+        {QStringLiteral("home-scrolled"), [] {}, [this] { return home_.scrolledShown(); }},
         {QStringLiteral("section"), openCode("PT1001_patch"), onTop("PopularAlbumTopTrendingVC")},
         {QStringLiteral("popular-artists"),
          [nav, tabs] { VarnoliZR::shared().openPatch(QStringLiteral("RC203"), nav, tabs); },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DiscoveryTourSteps.h"
+#include "HomeTourStep.h"
 #include "MoreMenuTourStep.h"
 
 #include <QDir>
@@ -36,6 +37,7 @@ private:
     HostWindow& window_;
     QDir folder_;
     int shots_ = 0;
+    HomeTourStep home_;
     MoreMenuTourStep moreMenu_;
     DiscoveryTourSteps discovery_;
 };

@@ -2,7 +2,8 @@
 // It serves the outside services from the in-process stub provider unless
 // VARNOLI_API_BASE_URL points elsewhere, and opens the library's home once
 // signed in. With --tour DIR it walks a scripted tour, writes a screenshot
-// of each step into DIR and quits.
+// of each step into DIR, and the stub's request log into DIR/requests.log,
+// and quits.
 #include "DemoTour.h"
 #include "HostWindow.h"
 
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 
 #include <cstdio>
 #include <memory>
@@ -31,6 +33,18 @@ void useStubProvider(varnoli::stub::StubProvider& provider) {
     qputenv("VARNOLI_API_BASE_URL", provider.apiBaseUrl().c_str());
     qputenv("VARNOLI_RBT_BASE_URL", provider.rbtBaseUrl().c_str());
     qputenv("VARNOLI_ARTIST_INFO_BASE_URL", provider.artistInfoBaseUrl().c_str());
+}
+
+// What the tour asked of the stub, one request a line, for checking it
+// afterwards (the home feed's pages, for one).
+void writeRequestLog(const varnoli::stub::StubProvider& provider, const QString& path) {
+    QFile log(path);
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return;
+    }
+    for (const varnoli::stub::RecordedRequest& request : provider.requests()) {
+        log.write(QByteArray::fromStdString(request.method + ' ' + request.target + '\n'));
+    }
 }
 
 }  // namespace
@@ -64,5 +78,9 @@ int main(int argc, char** argv) {
     }
 
     varnoli::VarnoliZR::shared().initialize(parser.value(tokenOption), window);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (tour) {
+        writeRequestLog(provider, QDir(parser.value(tourOption)).filePath(QStringLiteral("requests.log")));
+    }
+    return status;
 }

@@ -3,6 +3,7 @@
 #include "base/ServiceContext.h"
 #include "coordinator/PlaceholderPlayer.h"
 #include "screens/all-genre/AllGenreVC.h"
+#include "screens/home/HomeVC.h"
 #include "screens/made-for-you/MadeForYouVC.h"
 #include "screens/popular-album-top-trending/PopularAlbumTopTrendingVC.h"
 #include "screens/popular-artist-brand/PopularArtistBrandVC.h"
@@ -25,6 +26,9 @@ std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     factory->registerScreen<PopularAlbumTopTrendingVCValues>(&PopularAlbumTopTrendingVC::make);
     factory->registerScreen<MadeForYouVCValues>(&MadeForYouVC::make);
     factory->registerScreen<AllGenreVCValues>(&AllGenreVC::make);
+    factory->registerScreen<HomeVCValues>([](HomeVCValues, std::shared_ptr<MainCoordinator> coordinator) {
+        return std::make_unique<HomeVC>(std::move(coordinator));
+    });
     return factory;
 }
 

@@ -42,16 +42,18 @@ TEST_F(HomeTest, EachRequestSendsItsPathAndDecodesTheCatalogueReply) {
     expectEachSendsAndDecodes(allCalls());
 }
 
-TEST_F(HomeTest, TheFirstHomePageHoldsTheSectionsAndLaterPagesEndTheFeed) {
+TEST_F(HomeTest, TheFirstTwoHomePagesHoldTheSectionsAndLaterPagesEndTheFeed) {
     const auto page = [](qint64 number) {
         return test::replyOf<HomeResponse>(
             [number](auto done) { APIServiceCore::Home::getHomeContentV2(number, done); });
     };
     const auto first = page(1);
     const auto second = page(2);
-    ASSERT_TRUE(first && second);
+    const auto third = page(3);
+    ASSERT_TRUE(first && second && third);
     EXPECT_EQ(first->data.size(), 9);
-    EXPECT_TRUE(second->data.isEmpty());
+    EXPECT_EQ(second->data.size(), 2);
+    EXPECT_TRUE(third->data.isEmpty());
 }
 
 TEST_F(HomeTest, OnlyADecodedLatestTrackReplyIsKeptInTheUrlCache) {

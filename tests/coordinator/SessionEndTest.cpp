@@ -19,7 +19,8 @@
 namespace varnoli::test {
 namespace {
 
-class SessionEndTest : public CoordinatorTest {
+// These tests follow the entries and the session, not the screens.
+class SessionEndTest : public RoutingTest {
 protected:
     std::vector<stub::RecordedRequest> sessionEnds() const {
         return provider.requestsTo("/api/v5/ClientActivity/UserSession");

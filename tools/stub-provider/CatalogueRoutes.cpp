@@ -1,19 +1,14 @@
 #include "Catalogue.h"
 #include "CatalogueItems.h"
 #include "Fixtures.h"
+#include "HomeFeed.h"
 
 namespace varnoli::stub {
 
 namespace {
 
-// The feed has one page; later pages are empty, which ends the home screen's paging.
 Reply homePage(const RecordedRequest& request) {
-    if (queryValue(request, "pageNumber") == "1") {
-        return catalogueReply(request, fixture("HomeResponse.json"));
-    }
-    Json page = fixtureJson("HomeResponse.json");
-    page["data"] = Json::array();
-    return catalogueReply(request, page);
+    return catalogueReply(request, homeFeedPage(queryValue(request, "pageNumber").value_or("")));
 }
 
 // A home section by its code, as the home feed has it.
