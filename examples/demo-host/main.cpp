@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 
 #include <cstdio>
 #include <memory>
@@ -31,6 +32,21 @@ void useStubProvider(varnoli::stub::StubProvider& provider) {
     qputenv("VARNOLI_API_BASE_URL", provider.apiBaseUrl().c_str());
     qputenv("VARNOLI_RBT_BASE_URL", provider.rbtBaseUrl().c_str());
     qputenv("VARNOLI_ARTIST_INFO_BASE_URL", provider.artistInfoBaseUrl().c_str());
+}
+
+// The listening history the tour left in the stub's log, one report a line,
+// so a tour can be checked for one report per song left.
+void writeListeningHistory(const varnoli::stub::StubProvider& provider, const QDir& folder) {
+    QFile file(folder.filePath(QStringLiteral("listening-history.txt")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return;
+    }
+    for (const varnoli::stub::RecordedRequest& request : provider.requests()) {
+        if (request.method == "POST" &&
+            (request.path.ends_with("/UserHistory") || request.path.ends_with("/PodcastUserHistoryV3"))) {
+            file.write(QByteArray::fromStdString(request.path + " " + request.body + "\n"));
+        }
+    }
 }
 
 }  // namespace
@@ -64,5 +80,9 @@ int main(int argc, char** argv) {
     }
 
     varnoli::VarnoliZR::shared().initialize(parser.value(tokenOption), window);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (tour) {
+        writeListeningHistory(provider, QDir(parser.value(tourOption)));
+    }
+    return status;
 }

@@ -1,7 +1,7 @@
 #include "coordinator/ScreenFactory.h"
 
 #include "base/ServiceContext.h"
-#include "coordinator/PlaceholderPlayer.h"
+#include "screens/music-player/MusicPlayerVC.h"
 
 namespace varnoli {
 
@@ -10,12 +10,11 @@ ScreenFactory& ScreenFactory::shared() {
 }
 
 // The screens the library has built so far. The player must be a
-// MusicPlayerPresenting; until the real one registers, a placeholder holds
-// the songs and shows them in the mini-player bar.
+// MusicPlayerPresenting.
 std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     std::unique_ptr<ScreenFactory> factory(new ScreenFactory);
     factory->registerScreen<MusicPlayerVCValues>([](MusicPlayerVCValues, std::shared_ptr<MainCoordinator>) {
-        return std::make_unique<PlaceholderPlayer>();
+        return std::make_unique<MusicPlayerVC>();
     });
     return factory;
 }
