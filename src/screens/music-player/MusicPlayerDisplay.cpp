@@ -107,7 +107,6 @@ void MusicPlayerVC::updateSongInfo() {
     updateGradient(colors->background);
     view_->titleLabel->setTextColor(colors->primary);
     view_->subtitleLabel->setTextColor(colors->secondary);
-    view_->playButton->setTintColor(colors->detail);
     showSongInfo(*song, std::nullopt);
 }
 
@@ -293,7 +292,7 @@ void MusicPlayerVC::setPlayState(const AudioPlayerState& state) {
 }
 
 void MusicPlayerVC::showPlayingControls() {
-    view_->playButton->setImage(AppImage(AppImage::pauseCircleFillMusic).image());
+    view_->showPlayImage(AppImage::pauseCircleFillMusic);
     playPopupItemButton_->setImage(AppImage(AppImage::pauseFill).image());
     showBarItems(isRadio ? QList<ui::BarButtonItem*>{playPopupItemButton_}
                          : QList<ui::BarButtonItem*>{backPopupItemButton_, playPopupItemButton_,
@@ -301,7 +300,7 @@ void MusicPlayerVC::showPlayingControls() {
 }
 
 void MusicPlayerVC::showPausedControls() {
-    view_->playButton->setImage(AppImage(AppImage::playCircleFillMusic).image());
+    view_->showPlayImage(AppImage::playCircleFillMusic);
     playPopupItemButton_->setImage(AppImage(AppImage::playFill).image());
     showBarItems({playPopupItemButton_, dismissPopupItemButton_});
 }

@@ -67,7 +67,6 @@ void MusicPlayerVC::viewDidLoad() {
     view_->playButton->setBgColor(Qt::transparent);
 
     gradientLayer_ = makeGradient();
-    gradientLayer_->setFrame(view_->bounds());
     view_->setBackgroundColor(AppColor::background());
     view_->layer().insertSublayer(gradientLayer_, 0);
 
@@ -134,7 +133,7 @@ void MusicPlayerVC::viewSetup() {
     const QImage thumb = ui::imageNamed(QStringLiteral("slider"));
     view_->songSlider->setThumbImage(thumb);
     view_->songSlider->setThumbImage(thumb, ui::Control::Highlighted);
-    view_->playButton->setImage(AppImage(AppImage::pauseCircleFillMusic).image());
+    view_->showPlayImage(AppImage::pauseCircleFillMusic);
     view_->suffelButton->setImage(AppImage(AppImage::shuffle).image());
     view_->suffelButton->setImage(AppImage(AppImage::shuffleOn).image(), ui::Control::Selected);
     view_->repateButton->setImage(AppImage(AppImage::repeatMusic).image());
@@ -194,8 +193,14 @@ void MusicPlayerVC::viewDidAppear(bool) {
     }
 }
 
+// The gradient runs across its layer and the layer is turned a quarter:
+// laid out with width and height swapped about the centre, it covers the view.
 void MusicPlayerVC::viewWillLayoutSubviews() {
-    gradientLayer_->setFrame(view_->bounds());
+    const QRectF bounds = view_->bounds();
+    // A point over on each side, so no edge shows through the smoothing.
+    QRectF turned(0, 0, bounds.height() + 2, bounds.width() + 2);
+    turned.moveCenter(bounds.center());
+    gradientLayer_->setFrame(turned);
 }
 
 void MusicPlayerVC::pagerDidChange(const SongDataModel& song, qint64 index,

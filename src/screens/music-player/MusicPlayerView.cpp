@@ -10,6 +10,7 @@
 #include "ui/Slider.h"
 #include "ui/StackView.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace varnoli {
@@ -35,6 +36,8 @@ constexpr double kSkipSide = 48;
 constexpr double kModeSide = 40;
 constexpr double kBottomGap = 32;
 constexpr double kBottomHeight = 44;
+// The gaps that share the height left over on a tall screen.
+constexpr int kStretchedGaps = 6;
 
 ui::Button* imageButton(AppImage image) {
     auto* button = new ui::Button;
@@ -107,9 +110,19 @@ MusicPlayerView::MusicPlayerView() {
     addSubview(bottomView);
 }
 
+void MusicPlayerView::showPlayImage(AppImage image) {
+    playButton->setImage(image.image(QSize(kPlayImagePixels, kPlayImagePixels)));
+}
+
 void MusicPlayerView::layoutSubviews() {
     const double width = bounds().width();
     const double inner = width - 2 * kMargin;
+    // The artwork is two thirds of the width, square.
+    const double artworkSide = width * 2 / 3;
+    const double content = kPagerTop + artworkSide + kPagerSlack + kTitleGap + kTitleHeight +
+                           kSubtitleHeight + kSliderGap + kSliderHeight + kTimeHeight + kTransportGap +
+                           kPlaySide + kBottomGap + kBottomHeight;
+    const double stretch = std::max(0.0, bounds().height() - content) / kStretchedGaps;
 
     navBar->setFrame(QRectF(0, 0, width, kNavBarHeight));
     backButton->setFrame(
@@ -117,12 +130,11 @@ void MusicPlayerView::layoutSubviews() {
     navTitleLabel->setFrame(
         QRectF(kMargin + kNavButtonSide, 0, width - 2 * (kMargin + kNavButtonSide), kNavBarHeight));
 
-    // The artwork is two thirds of the width, square.
-    const double artworkSide = width * 2 / 3;
-    pagerView->setFrame(QRectF(0, kPagerTop, width, artworkSide + kPagerSlack));
+    const double pagerTop = kPagerTop + stretch;
+    pagerView->setFrame(QRectF(0, pagerTop, width, artworkSide + kPagerSlack));
     pagerView->setItemSize(QSizeF(artworkSide, artworkSide));
 
-    const double titleTop = kPagerTop + artworkSide + kPagerSlack + kTitleGap;
+    const double titleTop = pagerTop + artworkSide + kPagerSlack + kTitleGap + stretch;
     titleLabel->setFrame(QRectF(kMargin, titleTop, inner - kFavouriteSide, kTitleHeight));
     subtitleLabel->setFrame(
         QRectF(kMargin, titleTop + kTitleHeight, inner - kFavouriteSide, kSubtitleHeight));
@@ -130,13 +142,13 @@ void MusicPlayerView::layoutSubviews() {
                                       titleTop + (kTitleHeight + kSubtitleHeight - kFavouriteSide) / 2,
                                       kFavouriteSide, kFavouriteSide));
 
-    const double sliderTop = titleTop + kTitleHeight + kSubtitleHeight + kSliderGap;
+    const double sliderTop = titleTop + kTitleHeight + kSubtitleHeight + kSliderGap + stretch;
     songSlider->setFrame(QRectF(kMargin, sliderTop, inner, kSliderHeight));
     const double timeTop = sliderTop + kSliderHeight;
     currentTimeLabel->setFrame(QRectF(kMargin, timeTop, inner / 2, kTimeHeight));
     totalDurationLabel->setFrame(QRectF(kMargin + inner / 2, timeTop, inner / 2, kTimeHeight));
 
-    const double transportCentre = timeTop + kTimeHeight + kTransportGap + kPlaySide / 2;
+    const double transportCentre = timeTop + kTimeHeight + kTransportGap + stretch + kPlaySide / 2;
     const auto place = [transportCentre](ui::View* control, double centreX, double side) {
         control->setFrame(QRectF(centreX - side / 2, transportCentre - side / 2, side, side));
     };
@@ -146,11 +158,10 @@ void MusicPlayerView::layoutSubviews() {
     place(forewardButton, width / 2 + kPlaySide / 2 + 16 + kSkipSide / 2, kSkipSide);
     place(repateButton, width - kMargin - kModeSide / 2, kModeSide);
 
-    const double bottomTop = transportCentre + kPlaySide / 2 + kBottomGap;
+    const double bottomTop = transportCentre + kPlaySide / 2 + kBottomGap + stretch;
     bottomView->setFrame(QRectF(kMargin, bottomTop, inner, kBottomHeight));
     const double slotWidth = inner / 4;
-    const QRectF slot(0, 0, slotWidth, kBottomHeight);
-    downloadButton->setFrame(slot);
+    downloadButton->setFrame(QRectF(0, 0, slotWidth, kBottomHeight));
     const double ring = kBottomHeight - 8;
     progressView->setFrame(QRectF((slotWidth - ring) / 2, 4, ring, ring));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/AppImage.h"
 #include "ui/View.h"
 
 namespace varnoli {
@@ -22,7 +23,12 @@ class MusicPlayerView : public ui::View {
     Q_OBJECT
 
 public:
+    // The play button's image is drawn large: its glyph is the whole button.
+    static constexpr int kPlayImagePixels = 64;
+
     MusicPlayerView();
+
+    void showPlayImage(AppImage image);
 
     ui::View* navBar;
     ui::Label* navTitleLabel;

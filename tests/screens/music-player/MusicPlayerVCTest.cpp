@@ -36,6 +36,10 @@ QImage imageOf(AppImage image) {
     return image.image();
 }
 
+QImage playImageOf(AppImage image) {
+    return image.image(QSize(MusicPlayerView::kPlayImagePixels, MusicPlayerView::kPlayImagePixels));
+}
+
 class MusicPlayerVCTest : public PlayerTest {
 protected:
     void SetUp() override {
@@ -82,7 +86,7 @@ TEST_F(MusicPlayerVCTest, EachStateShowsItsButtonBarItemsAndSpinner) {
     FakeMediaPlayer* player = players->last();
     emit player->readyToPlay();
     EXPECT_TRUE(waitUntil([&] { return !outlets().playButton->isLoading(); }));
-    EXPECT_EQ(outlets().playButton->image(), imageOf(AppImage::pauseCircleFillMusic));
+    EXPECT_EQ(outlets().playButton->image(), playImageOf(AppImage::pauseCircleFillMusic));
     EXPECT_EQ(screen->playPopupItemButton()->image(), imageOf(AppImage::pauseFill));
     EXPECT_EQ(barItems(),
               (QList<ui::BarButtonItem*>{screen->backPopupItemButton(), screen->playPopupItemButton(),
@@ -95,7 +99,7 @@ TEST_F(MusicPlayerVCTest, EachStateShowsItsButtonBarItemsAndSpinner) {
     EXPECT_EQ(outlets().currentTimeLabel->text(), QStringLiteral("00:50"));
 
     screen->togglePlayPause();
-    EXPECT_EQ(outlets().playButton->image(), imageOf(AppImage::playCircleFillMusic));
+    EXPECT_EQ(outlets().playButton->image(), playImageOf(AppImage::playCircleFillMusic));
     EXPECT_EQ(screen->playPopupItemButton()->image(), imageOf(AppImage::playFill));
     EXPECT_EQ(barItems(),
               (QList<ui::BarButtonItem*>{screen->playPopupItemButton(), screen->dismissPopupItemButton()}));
@@ -109,7 +113,7 @@ TEST_F(MusicPlayerVCTest, AFailureShowsThePlayLookAndSaysWhy) {
     const QString sessionInvalid = localized(PlayerMessageKey::sessionInvalid);
     screen->play(songs(1), 0);
     streams->answerLast(std::nullopt, sessionInvalid);
-    EXPECT_EQ(outlets().playButton->image(), imageOf(AppImage::playCircleFillMusic));
+    EXPECT_EQ(outlets().playButton->image(), playImageOf(AppImage::playCircleFillMusic));
     EXPECT_FALSE(outlets().playButton->isLoading());
     EXPECT_EQ(toastTexts(), QStringList{sessionInvalid});
 }
