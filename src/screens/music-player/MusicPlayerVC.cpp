@@ -40,9 +40,7 @@ std::shared_ptr<ui::GradientLayer> makeGradient() {
 
 }  // namespace
 
-MusicPlayerVC::MusicPlayerVC(EnvironmentMaker environment) : environment_(std::move(environment)) {
-    setBelongsToLibrary(true);
-}
+MusicPlayerVC::MusicPlayerVC(EnvironmentMaker environment) : environment_(std::move(environment)) {}
 
 MusicPlayerVC::~MusicPlayerVC() {
     APIServiceCore::UserTracking::playStatusTracking();

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "fakes/FakeMediaPlayer.h"
-#include "fakes/FakePlatform.h"
-#include "fakes/FakeSources.h"
-#include "fakes/ManualScheduler.h"
+#include "fakes/EngineFakes.h"
 #include "models/SongDataModel.h"
 #include "screens/music-player/MusicPlayerVM.h"
 
@@ -15,10 +12,9 @@
 
 namespace varnoli::test {
 
-// The engine's world for a player under test: fakes of the media player and
-// the platform, streaming paths answered by hand, a hand-driven clock, a
-// fixed random draw and a fixed date text; requests go to the stub provider.
-class PlayerTest : public ProviderTest {
+// The engine's world for a player under test: the engine's fakes, a fixed
+// random draw and a fixed date text; requests go to the stub provider.
+class PlayerTest : public ProviderTest, protected EngineFakes {
 protected:
     static inline const QString kNow = QStringLiteral("2026-03-04 05:06:07");
 
@@ -41,14 +37,6 @@ protected:
     // Waits until the stub has `count` history reports, then until nothing more happens.
     QStringList historyReportsOnceSettled(qsizetype count) const;
 
-    std::shared_ptr<FakeMediaPlayerFactory> players = std::make_shared<FakeMediaPlayerFactory>();
-    std::shared_ptr<FakeAudioSession> session = std::make_shared<FakeAudioSession>();
-    std::shared_ptr<FakeReachability> reachability = std::make_shared<FakeReachability>();
-    std::shared_ptr<FakeNowPlayingCenter> nowPlaying = std::make_shared<FakeNowPlayingCenter>();
-    std::shared_ptr<FakeBackgroundTasks> backgroundTasks = std::make_shared<FakeBackgroundTasks>();
-    std::shared_ptr<ManualScheduler> clock = std::make_shared<ManualScheduler>();
-    std::shared_ptr<FakeDownloads> downloads = std::make_shared<FakeDownloads>();
-    std::shared_ptr<FakeStreamingPaths> streams = std::make_shared<FakeStreamingPaths>();
     double randomDraw = 0.5;
 };
 

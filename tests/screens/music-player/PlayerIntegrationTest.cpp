@@ -1,11 +1,11 @@
 // The player on the real media stack, opened as lists open it: through the
 // coordinator, with the stub provider's streaming paths and audio.
 #include "ProviderTest.h"
+#include "RealMediaStack.h"
 #include "WaitUntil.h"
 
 #include "coordinator/MainCoordinator.h"
 #include "coordinator/ScreenFactory.h"
-#include "core/AppData.h"
 #include "screens/music-player/MusicPlayerVC.h"
 #include "ui/InstantAnimator.h"
 #include "ui/Label.h"
@@ -30,10 +30,7 @@ class PlayerIntegrationTest : public ProviderTest {
 protected:
     void SetUp() override {
         ProviderTest::SetUp();
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
-        // Kept off the developer's session bus.
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-        AppData::shared().setLoginToken(QStringLiteral("session-token"));
+        useRealMediaStack();
         tabs->setViewControllers({navigation});
         tabs->view()->setFrame(QRectF(0, 0, 375, 812));
         tabs->view()->show();
