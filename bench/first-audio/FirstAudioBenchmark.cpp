@@ -2,7 +2,9 @@
 // playing position, for a stream the stub provider serves, beside a bare
 // QMediaPlayer, its audio output attached beforehand, told to play the same
 // stream: the gap is the engine's own road (store look-up, streaming-path
-// request, player set-up).
+// request, player set-up). The player's road, a list opened through the
+// coordinator into the mini-player bar, is timed beside both; its first
+// opening, which also builds the screen, is reported on its own.
 //
 // Both clocks stop at the same event, the backend's position first read
 // above zero, polled the same way. The two take turns, and each plays once
@@ -15,7 +17,10 @@
 #include "audio/AudioPlayer.h"
 #include "audio/ServiceStreamingPaths.h"
 #include "audio/StoreDownloadedFiles.h"
+#include "base/ServiceContext.h"
+#include "coordinator/MainCoordinator.h"
 #include "core/AppData.h"
+#include "core/CurrentDateString.h"
 #include "models/SongDataModel.h"
 #include "platform/media/qt/DesktopBackgroundTasks.h"
 #include "platform/media/qt/MprisNowPlayingCenter.h"
@@ -23,6 +28,9 @@
 #include "platform/media/qt/QtMediaPlayer.h"
 #include "platform/media/qt/QtReachability.h"
 #include "platform/media/qt/QtScheduler.h"
+#include "screens/music-player/MusicPlayerVC.h"
+#include "ui/NavigationController.h"
+#include "ui/TabBarController.h"
 
 #include <QAudioOutput>
 #include <QEventLoop>
@@ -92,24 +100,64 @@ AudioPlayerDependencies engineDependencies() {
     };
 }
 
+SongDataModel firstAudioTrack() {
+    SongDataModel track;
+    track.contentID = QStringLiteral("first-audio");
+    track.title = QStringLiteral("First audio");
+    track.contentType = QStringLiteral("S");
+    track.playURL = trackKey;
+    return track;
+}
+
+qint64 positionMs(const AudioPlayer& engine) {
+    const auto* player = engine.player();
+    return player ? static_cast<qint64>(player->currentTime().value_or(0) * 1000) : 0;
+}
+
 // One play of the track through the engine, from the call to the first
 // advance; false when nothing played.
 bool playThroughEngine(AudioPlayer& engine, std::chrono::nanoseconds& took) {
-    SongDataModel track;
-    track.contentID = QStringLiteral("first-audio");
-    track.playURL = trackKey;
-    const auto item = AudioItem::fromTrack(track);
+    const auto item = AudioItem::fromTrack(firstAudioTrack());
     bool advanced = false;
     took = timed([&] {
         engine.play({item}, 0);
-        advanced = waitForFirstAdvance([&] {
-            const auto* player = engine.player();
-            return player ? static_cast<qint64>(player->currentTime().value_or(0) * 1000) : 0;
-        });
+        advanced = waitForFirstAdvance([&] { return positionMs(engine); });
     });
     engine.stop();
     return advanced;
 }
+
+// A host with a tab bar, and the library's one player on the engine's
+// dependencies, as lists open it.
+class PlayerHost {
+public:
+    PlayerHost() {
+        tabs_.setViewControllers({navigation_});
+        tabs_.view()->setFrame(QRectF(0, 0, 375, 812));
+    }
+
+    // One opening of the track in the player, from the call to the first
+    // advance; false when nothing played.
+    bool open(std::chrono::nanoseconds& took) {
+        bool advanced = false;
+        took = timed([&] {
+            coordinator_->openMusicPlayer({firstAudioTrack()}, 0, std::nullopt, false);
+            advanced = waitForFirstAdvance([&] { return positionMs(player().vm()->player()); });
+        });
+        player().stopPlayback();
+        return advanced;
+    }
+
+private:
+    static MusicPlayerVC& player() { return static_cast<MusicPlayerVC&>(MusicPlayerPresenting::shared()); }
+
+    ScopedService<MusicPlayerPresenting> player_{std::make_unique<MusicPlayerVC>([] {
+        return MusicPlayerVM::Environment{engineDependencies(), [] { return 0.0; }, currentDateString};
+    })};
+    ui::TabBarController tabs_;
+    ui::NavigationController* navigation_ = new ui::NavigationController(new ui::ViewController);
+    std::shared_ptr<MainCoordinator> coordinator_ = std::make_shared<MainCoordinator>(navigation_, &tabs_);
+};
 
 // One play of the stream through a bare QMediaPlayer whose audio output is
 // attached before the clock starts; false when nothing played.
@@ -126,8 +174,8 @@ bool playThroughBarePlayer(const QUrl& url, std::chrono::nanoseconds& took) {
     return advanced;
 }
 
-// The engine's time is the benchmark's; the counters give both medians and
-// their ratio.
+// The engine's time is the benchmark's; the counters give the three medians,
+// the player's first opening and the ratios to the bare player.
 void FirstAudio(benchmark::State& state) {
     if (provider() == nullptr) {
         state.SkipWithError("the stub provider could not start");
@@ -136,23 +184,33 @@ void FirstAudio(benchmark::State& state) {
     const QUrl url(QString::fromStdString(provider()->baseUrl()) + QStringLiteral("/media/audio.wav?name=") +
                    QString::fromLatin1(QUrl::toPercentEncoding(trackKey)));
     AudioPlayer engine(engineDependencies());
+    PlayerHost host;
     std::chrono::nanoseconds engineTime{};
     std::chrono::nanoseconds bareTime{};
-    if (!playThroughEngine(engine, engineTime) || !playThroughBarePlayer(url, bareTime)) {
+    std::chrono::nanoseconds playerTime{};
+    std::chrono::nanoseconds firstOpening{};
+    if (!playThroughEngine(engine, engineTime) || !playThroughBarePlayer(url, bareTime) ||
+        !host.open(firstOpening)) {
         state.SkipWithError("nothing played within ten seconds");
         return;
     }
-    PairedTimes times;
+    PairedTimes engineTimes;
+    PairedTimes playerTimes;
     for (auto _ : state) {
-        if (!playThroughEngine(engine, engineTime) || !playThroughBarePlayer(url, bareTime)) {
+        if (!playThroughEngine(engine, engineTime) || !playThroughBarePlayer(url, bareTime) ||
+            !host.open(playerTime)) {
             state.SkipWithError("nothing played within ten seconds");
             break;
         }
-        times.add(engineTime, bareTime);
+        engineTimes.add(engineTime, bareTime);
+        playerTimes.add(playerTime, bareTime);
         state.SetIterationTime(std::chrono::duration<double>(engineTime).count());
     }
-    times.report(state, "engine", "bare");
-    state.counters["time_vs_bare"] = times.subjectMedianMs() / times.baselineMedianMs();
+    engineTimes.report(state, "engine", "bare");
+    playerTimes.report(state, "player", "bare");
+    state.counters["player_first_ms"] = std::chrono::duration<double, std::milli>(firstOpening).count();
+    state.counters["time_vs_bare"] = engineTimes.subjectMedianMs() / engineTimes.baselineMedianMs();
+    state.counters["player_vs_bare"] = playerTimes.subjectMedianMs() / playerTimes.baselineMedianMs();
 }
 
 BENCHMARK(FirstAudio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

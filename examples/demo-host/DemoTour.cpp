@@ -2,6 +2,7 @@
 
 #include "ComponentsPage.h"
 #include "HostWindow.h"
+#include "PlayerTourStep.h"
 
 #include "screens/home/HomeVC.h"
 
@@ -84,9 +85,17 @@ QList<DemoTour::Step> DemoTour::steps() {
          onTop("PodcastAudioVC")},
         {QStringLiteral("player"),
          [nav, tabs] { VarnoliZR::shared().openRadio(QStringLiteral("6101"), nav, tabs); },
-         [tabs] { return tabs->popup().state() == PopupPresentation::State::Closed; }},
+         [tabs] {
+             return tabs->popup().state() == PopupPresentation::State::Closed &&
+                    PlayerTourStep::barShowsPlayback();
+         }},
         {QStringLiteral("player-open"), [tabs] { tabs->popup().open(true); },
          [tabs] { return tabs->popup().state() == PopupPresentation::State::Open; }},
+        {QStringLiteral("player-paused"), PlayerTourStep::pause, PlayerTourStep::paused},
+        {QStringLiteral("player-queue"), PlayerTourStep::openQueue, PlayerTourStep::queueShown},
+        {QStringLiteral("player-volume"), PlayerTourStep::openVolume, PlayerTourStep::volumeShown},
+        {QStringLiteral("player-closed"), PlayerTourStep::close,
+         [tabs] { return tabs->popup().state() == PopupPresentation::State::Hidden; }},
         // Back through the library's screens to the host's own, where the session ends.
         {QStringLiteral("back-in-the-host"),
          [this, nav, tabs] {

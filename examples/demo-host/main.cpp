@@ -2,8 +2,8 @@
 // It serves the outside services from the in-process stub provider unless
 // VARNOLI_API_BASE_URL points elsewhere, and opens the library's home once
 // signed in. With --tour DIR it walks a scripted tour, writes a screenshot
-// of each step into DIR, and the stub's request log into DIR/requests.log,
-// and quits.
+// of each step into DIR, the stub's request log into DIR/requests.log and
+// its listening-history reports into DIR/listening-history.txt, and quits.
 #include "DemoTour.h"
 #include "HostWindow.h"
 
@@ -17,8 +17,10 @@
 #include <QFile>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -35,16 +37,34 @@ void useStubProvider(varnoli::stub::StubProvider& provider) {
     qputenv("VARNOLI_ARTIST_INFO_BASE_URL", provider.artistInfoBaseUrl().c_str());
 }
 
-// What the tour asked of the stub, one request a line, for checking it
-// afterwards (the home feed's pages, for one).
-void writeRequestLog(const varnoli::stub::StubProvider& provider, const QString& path) {
-    QFile log(path);
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+// Writes a line for each request the tour made of the stub that `line`
+// keeps, for checking the tour afterwards: the home feed's pages, one
+// listening-history report per song left.
+void writeRequests(
+    const varnoli::stub::StubProvider& provider, const QString& path,
+    const std::function<std::optional<std::string>(const varnoli::stub::RecordedRequest&)>& line) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return;
     }
     for (const varnoli::stub::RecordedRequest& request : provider.requests()) {
-        log.write(QByteArray::fromStdString(request.method + ' ' + request.target + '\n'));
+        if (const std::optional<std::string> text = line(request)) {
+            file.write(QByteArray::fromStdString(*text + '\n'));
+        }
     }
+}
+
+std::optional<std::string> everyRequest(const varnoli::stub::RecordedRequest& request) {
+    return request.method + ' ' + request.target;
+}
+
+std::optional<std::string> listeningHistory(const varnoli::stub::RecordedRequest& request) {
+    const bool history = request.method == "POST" && (request.path.ends_with("/UserHistory") ||
+                                                      request.path.ends_with("/PodcastUserHistoryV3"));
+    if (!history) {
+        return std::nullopt;
+    }
+    return request.path + ' ' + request.body;
 }
 
 }  // namespace
@@ -80,7 +100,9 @@ int main(int argc, char** argv) {
     varnoli::VarnoliZR::shared().initialize(parser.value(tokenOption), window);
     const int status = QApplication::exec();
     if (tour) {
-        writeRequestLog(provider, QDir(parser.value(tourOption)).filePath(QStringLiteral("requests.log")));
+        const QDir folder(parser.value(tourOption));
+        writeRequests(provider, folder.filePath(QStringLiteral("requests.log")), everyRequest);
+        writeRequests(provider, folder.filePath(QStringLiteral("listening-history.txt")), listeningHistory);
     }
     return status;
 }

@@ -86,7 +86,10 @@ bool AudioPlayer::moveToNextItem() {
     if (!item) {
         return false;
     }
-    setCurrentItem(std::move(item));
+    // What the queue hands out starts anew, the same item again included
+    // (repeat one): the owner hears it as a new start.
+    currentItem_ = std::move(item);
+    loadCurrentItem(nullptr, Resume{});
     return true;
 }
 

@@ -1,10 +1,10 @@
 #include "coordinator/ScreenFactory.h"
 
 #include "base/ServiceContext.h"
-#include "coordinator/PlaceholderPlayer.h"
 #include "screens/all-genre/AllGenreVC.h"
 #include "screens/home/HomeVC.h"
 #include "screens/made-for-you/MadeForYouVC.h"
+#include "screens/music-player/MusicPlayerVC.h"
 #include "screens/popular-album-top-trending/PopularAlbumTopTrendingVC.h"
 #include "screens/popular-artist-brand/PopularArtistBrandVC.h"
 
@@ -15,12 +15,11 @@ ScreenFactory& ScreenFactory::shared() {
 }
 
 // The screens the library has built so far. The player must be a
-// MusicPlayerPresenting; until the real one registers, a placeholder holds
-// the songs and shows them in the mini-player bar.
+// MusicPlayerPresenting.
 std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     std::unique_ptr<ScreenFactory> factory(new ScreenFactory);
     factory->registerScreen<MusicPlayerVCValues>([](MusicPlayerVCValues, std::shared_ptr<MainCoordinator>) {
-        return std::make_unique<PlaceholderPlayer>();
+        return std::make_unique<MusicPlayerVC>();
     });
     factory->registerScreen<PopularArtistBrandVCValues>(&PopularArtistBrandVC::make);
     factory->registerScreen<PopularAlbumTopTrendingVCValues>(&PopularAlbumTopTrendingVC::make);

@@ -166,6 +166,13 @@ TEST_F(AudioEngineTest, TheEndOfAnItemMovesThroughTheQueueByMode) {
             EXPECT_EQ(engine->currentItem()->contentId, QString::fromUtf8(c.nextAfterLast));
         }
     }
+    // Repeating one item is a new start of it.
+    engine->setMode(AudioPlayerMode::repeatOne);
+    FakeMediaPlayer* again = startPlaying(songs(2), 0);
+    delegate.calls.clear();
+    emit again->playedToEnd();
+    answerStream();
+    EXPECT_EQ(delegate.callsStartingWith(QStringLiteral("will")), QStringList{QStringLiteral("will c0")});
     // A new mode reaches the queue of the list that plays.
     engine->setMode(AudioPlayerMode::shuffle);
     EXPECT_EQ(engine->queue()->mode(), AudioPlayerMode::shuffle);

@@ -75,18 +75,8 @@ void RecordingDelegate::audioPlayerPlayerUrlError(AudioPlayer&, const QString& e
 }
 
 AudioEngineTest::AudioEngineTest() {
-    engine = std::make_unique<AudioPlayer>(AudioPlayerDependencies{
-        .playerFactory = players,
-        .audioSession = session,
-        .reachability = reachability,
-        .nowPlayingCenter = nowPlaying,
-        .backgroundTasks = backgroundTasks,
-        .scheduler = clock,
-        .downloads = downloads,
-        .streamingPaths = streams,
-        // Shuffling keeps the order, so tests can tell where items went.
-        .random = [](qint64 bound) { return bound - 1; },
-    });
+    // Shuffling keeps the order, so tests can tell where items went.
+    engine = std::make_unique<AudioPlayer>(dependencies([](qint64 bound) { return bound - 1; }));
     engine->delegate = &delegate;
 }
 

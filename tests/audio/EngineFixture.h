@@ -2,10 +2,7 @@
 
 #include "audio/AudioItem.h"
 #include "audio/AudioPlayer.h"
-#include "fakes/FakeMediaPlayer.h"
-#include "fakes/FakePlatform.h"
-#include "fakes/FakeSources.h"
-#include "fakes/ManualScheduler.h"
+#include "fakes/EngineFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +47,7 @@ private:
 
 // An engine on fakes: a fake media player, reachability, session, now-playing
 // centre, background tasks, sources and a hand-driven clock.
-class AudioEngineTest : public ::testing::Test {
+class AudioEngineTest : public ::testing::Test, protected EngineFakes {
 protected:
     AudioEngineTest();
     ~AudioEngineTest() override;
@@ -70,14 +67,6 @@ protected:
     FakeMediaPlayer* startPlaying(const QList<ItemRef>& items, qint64 index = 0);
     FakeMediaPlayer* player() const { return players->last(); }
 
-    std::shared_ptr<FakeMediaPlayerFactory> players = std::make_shared<FakeMediaPlayerFactory>();
-    std::shared_ptr<FakeAudioSession> session = std::make_shared<FakeAudioSession>();
-    std::shared_ptr<FakeReachability> reachability = std::make_shared<FakeReachability>();
-    std::shared_ptr<FakeNowPlayingCenter> nowPlaying = std::make_shared<FakeNowPlayingCenter>();
-    std::shared_ptr<FakeBackgroundTasks> backgroundTasks = std::make_shared<FakeBackgroundTasks>();
-    std::shared_ptr<ManualScheduler> clock = std::make_shared<ManualScheduler>();
-    std::shared_ptr<FakeDownloads> downloads = std::make_shared<FakeDownloads>();
-    std::shared_ptr<FakeStreamingPaths> streams = std::make_shared<FakeStreamingPaths>();
     RecordingDelegate delegate;
     std::unique_ptr<AudioPlayer> engine;
 };

@@ -5,8 +5,8 @@
 
 #include "EngineFixture.h"
 #include "ProviderTest.h"
+#include "RealMediaStack.h"
 #include "WaitUntil.h"
-#include "core/AppData.h"
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
 #include "models/SongDataModel.h"
@@ -26,10 +26,7 @@ class StreamingPlaybackTest : public ProviderTest {
 protected:
     void SetUp() override {
         ProviderTest::SetUp();
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
-        // Kept off the developer's session bus.
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-        AppData::shared().setLoginToken(QStringLiteral("session-token"));
+        useRealMediaStack();
         engine = std::make_unique<AudioPlayer>(systemAudioDependencies());
         engine->delegate = &delegate;
     }

@@ -1,7 +1,6 @@
 #include "CoordinatorTest.h"
 #include "SampleItems.h"
 
-#include "coordinator/PlaceholderPlayer.h"
 #include "ui/PopupBar.h"
 #include "ui/PopupItem.h"
 #include "ui/PopupPresentation.h"
@@ -159,16 +158,6 @@ TEST_F(PlayerPresentationTest, ARadioStationThatFailsOrHasNoSongsOpensNothingAnd
 
     EXPECT_TRUE(player().plays.isEmpty());
     EXPECT_EQ(tabBar().state(), ui::PopupPresentation::State::Hidden);
-}
-
-TEST(PlaceholderPlayerTest, ShowsTheCurrentSongInTheBar) {
-    PlaceholderPlayer placeholder;
-    SongDataModel harbour = song("73002", "Harbour Lights");
-    harbour.artistname = QStringLiteral("Arif Shams");
-    placeholder.play({kSongs[0], harbour}, 1);
-    EXPECT_EQ(placeholder.popupItem()->title(), QStringLiteral("Harbour Lights"));
-    EXPECT_EQ(placeholder.popupItem()->subtitle(), QStringLiteral("Arif Shams"));
-    EXPECT_EQ(placeholder.index(), 1);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ManualScheduler.h"
+#include "fakes/ManualScheduler.h"
 
 #include <algorithm>
 
