@@ -68,13 +68,16 @@ protected:
     // before the first byte.
     void startHeld(const SongDataModel& asked) {
         startDownload(asked, reports, &screen);
-        sinceStart.start();
         ASSERT_TRUE(test::waitUntil([&] { return downloads().isDownloadInProgress(*downloadKey(asked)); }));
+        ASSERT_TRUE(test::waitUntil([&] { return !provider.requestsTo(kAudioPath).empty(); }));
+        sinceStart.start();
     }
 
     // Lets the body come in; it stops half way until `midBody` is released.
     // Qt reports progress at most every 150 ms from a request's start and
-    // drops what falls in between, so the reply is held past that first.
+    // drops what falls in between, so the reply is held past that first,
+    // counted from when the stub saw the request (a loaded machine can take
+    // long to get there).
     void releaseHalf() {
         ASSERT_TRUE(test::waitUntil([&] { return sinceStart.elapsed() > 200; }));
         request.release();
