@@ -30,7 +30,8 @@ QString contentCode(const char* text) {
 
 }  // namespace
 
-DemoTour::DemoTour(HostWindow& window, QDir folder) : window_(window), folder_(std::move(folder)) {
+DemoTour::DemoTour(HostWindow& window, QDir folder)
+    : window_(window), folder_(std::move(folder)), callerTune_(window.navigation(), window.tabs()) {
     folder_.mkpath(QStringLiteral("."));
     window_.onSignIn = [this](bool signedIn) {
         shoot(QStringLiteral("sign-in"));
@@ -90,6 +91,22 @@ QList<DemoTour::Step> DemoTour::steps() {
         {QStringLiteral("indicators"),
          [nav] { nav->pushViewController(new ComponentsPage(ComponentsPage::Page::Indicators), false); },
          onTop("Indicators")},
+        {QStringLiteral("radio"), [this] { callerTune_.openRadio(); },
+         [this] { return callerTune_.radioShown(); }},
+        {QStringLiteral("radio-playing"), [this] { callerTune_.playFirstStation(); },
+         [this] { return callerTune_.stationPlaying(); }},
+        {QStringLiteral("caller-tune-offer"), [this] { callerTune_.offerTune(); },
+         [this] { return callerTune_.offerShown(); }},
+        {QStringLiteral("caller-tune-confirm"), [this] { callerTune_.acceptOffer(); },
+         [this] { return callerTune_.confirmationShown(); }},
+        {QStringLiteral("caller-tune-done"), [this] { callerTune_.confirm(); },
+         [this] { return callerTune_.doneShown(); }},
+        {QStringLiteral("caller-tune-error"), [this] { callerTune_.confirmRefused(); },
+         [this] { return callerTune_.errorShown(); }},
+        {QStringLiteral("caller-tune-page"), [this] { callerTune_.openWebPage(); },
+         [this] { return callerTune_.webPageShown(); }},
+        {QStringLiteral("caller-tune-page-foreign-link"), [this] { callerTune_.followForeignLink(); },
+         [this] { return callerTune_.stillOnWebPage(); }},
     };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CallerTuneTourSteps.h"
 #include "MoreMenuTourStep.h"
 
 #include <QDir>
@@ -36,4 +37,5 @@ private:
     QDir folder_;
     int shots_ = 0;
     MoreMenuTourStep moreMenu_;
+    CallerTuneTourSteps callerTune_;
 };

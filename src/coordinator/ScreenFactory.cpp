@@ -2,6 +2,9 @@
 
 #include "base/ServiceContext.h"
 #include "coordinator/PlaceholderPlayer.h"
+#include "screens/caller-tune/RBTSubscriptionConfirm.h"
+#include "screens/radio/RadioVC.h"
+#include "screens/web-view/WebViewVC.h"
 
 namespace varnoli {
 
@@ -16,6 +19,15 @@ std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     std::unique_ptr<ScreenFactory> factory(new ScreenFactory);
     factory->registerScreen<MusicPlayerVCValues>([](MusicPlayerVCValues, std::shared_ptr<MainCoordinator>) {
         return std::make_unique<PlaceholderPlayer>();
+    });
+    factory->registerScreen<RadioVCValues>([](auto values, auto coordinator) {
+        return std::make_unique<RadioVC>(std::move(values), std::move(coordinator));
+    });
+    factory->registerScreen<RBTSubscriptionConfirmValues>([](auto values, auto coordinator) {
+        return std::make_unique<RBTSubscriptionConfirm>(std::move(values), std::move(coordinator));
+    });
+    factory->registerScreen<WebViewVCValues>([](auto values, auto coordinator) {
+        return std::make_unique<WebViewVC>(std::move(values), std::move(coordinator));
     });
     return factory;
 }

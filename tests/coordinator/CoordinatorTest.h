@@ -9,6 +9,7 @@
 #include "ui/NavigationController.h"
 #include "ui/TabBarController.h"
 
+#include "FakeWebView.h"
 #include "ProviderTest.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ public:
 // A host as the library meets it: a tab bar controller whose first tab is a
 // navigation stack on the host's own first screen, on screen, with animations
 // run at once, the stub provider behind the services, a screen factory of
-// its own and the recording player as the library's player.
+// its own, the recording player as the library's player and fake web views.
 class CoordinatorTest : public ProviderTest {
 protected:
     void SetUp() override {
@@ -77,12 +78,27 @@ protected:
         return placeholder != nullptr ? &placeholder->values : nullptr;
     }
 
+    // Puts every routed class back to its placeholder, for tests of the
+    // routes rather than of the screens registered under them.
+    void showPlaceholdersOnly() {
+        std::apply([this](auto... values) { (showPlaceholderFor(values), ...); }, RoutedScreenValues{});
+    }
+
     // Deletes the screens that pops and dismissals let go.
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    template <class Values>
+    void showPlaceholderFor(Values) {
+        screens->registerScreen<Values>([](Values values, std::shared_ptr<MainCoordinator> opener) {
+            return std::unique_ptr<ui::ViewController>(
+                std::make_unique<PlaceholderFor<Values>>(std::move(values), std::move(opener)));
+        });
+    }
 
     ScopedService<ui::Animator> animator{std::make_unique<ui::InstantAnimator>()};
     ScopedService<ScreenFactory> screens{ScreenFactory::makeDefault()};
     ScopedService<MusicPlayerPresenting> recordingPlayer{std::make_unique<RecordingPlayer>()};
+    ScopedService<platform::WebViewFactory> webViews{std::make_unique<FakeWebViewFactory>()};
     std::unique_ptr<ui::TabBarController> tabs = std::make_unique<ui::TabBarController>();
     ui::ViewController* hostScreen = new ui::ViewController;
     ui::NavigationController* navigation = new ui::NavigationController(hostScreen);

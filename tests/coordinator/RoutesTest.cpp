@@ -164,7 +164,13 @@ const RouteCase kRoutes[] = {
      {"isCreate: false", "content: Saffron Sky (73001)"}},
 };
 
-class RouteTest : public CoordinatorTest, public ::testing::WithParamInterface<RouteCase> {};
+class RouteTest : public CoordinatorTest, public ::testing::WithParamInterface<RouteCase> {
+protected:
+    void SetUp() override {
+        CoordinatorTest::SetUp();
+        showPlaceholdersOnly();
+    }
+};
 
 TEST_P(RouteTest, ShowsItsScreenWithTheValuesItWasGiven) {
     const RouteCase& route = GetParam();

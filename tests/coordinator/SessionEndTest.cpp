@@ -21,6 +21,11 @@ namespace {
 
 class SessionEndTest : public CoordinatorTest {
 protected:
+    void SetUp() override {
+        CoordinatorTest::SetUp();
+        showPlaceholdersOnly();
+    }
+
     std::vector<stub::RecordedRequest> sessionEnds() const {
         return provider.requestsTo("/api/v5/ClientActivity/UserSession");
     }
