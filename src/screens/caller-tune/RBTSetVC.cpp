@@ -1,6 +1,5 @@
 #include "screens/caller-tune/RBTSetVC.h"
 
-#include "common/AppColor.h"
 #include "common/AppImage.h"
 #include "common/TextKeys.h"
 #include "ui/BottomSheet.h"
@@ -9,11 +8,6 @@
 #include "ui/Label.h"
 
 namespace varnoli {
-
-namespace {
-constexpr double kButtonHeight = 48;
-constexpr double kButtonMargin = 24;
-}  // namespace
 
 void RBTSetVC::offer(const std::optional<SongDataModel>& song, RBTSubscriptionProtocol* page) {
     if (!song) {
@@ -27,12 +21,11 @@ void RBTSetVC::offer(const std::optional<SongDataModel>& song, RBTSubscriptionPr
 
 void RBTSetVC::loadView() {
     RBTSheet::loadView();
-    subscriptionButton = new ui::Button;
-    subscriptionButton->setTitle(localized(CallerTuneKey::setCallerTune));
-    subscriptionButton->setBackgroundColor(AppColor::accent());
-    subscriptionButton->layer().setCornerRadius(kButtonHeight / 2);
-    subscriptionButton->onTap([this] { onSubscriptionPressed(); });
-    bottomView->addSubview(subscriptionButton);
+    subscriptionButton = actionButton;
+}
+
+QString RBTSetVC::actionTitle() const {
+    return localized(CallerTuneKey::setCallerTune);
 }
 
 void RBTSetVC::viewDidLoad() {
@@ -40,12 +33,6 @@ void RBTSetVC::viewDidLoad() {
     iconIV->setImage(AppImage(AppImage::rbtChecked).image());
     titleLabel->setText(song ? song->title : localized(CallerTuneKey::callerTune));
     detailLabel->setText(localized(CallerTuneKey::callerTuneOffer));
-}
-
-void RBTSetVC::viewDidLayoutSubviews() {
-    RBTSheet::viewDidLayoutSubviews();
-    subscriptionButton->setFrame(
-        QRectF(kButtonMargin, contentTop(), bottomView->bounds().width() - 2 * kButtonMargin, kButtonHeight));
 }
 
 void RBTSetVC::onSubscriptionPressed() {

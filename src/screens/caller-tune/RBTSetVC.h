@@ -20,14 +20,18 @@ public:
     static void offer(const std::optional<SongDataModel>& song, RBTSubscriptionProtocol* page);
 
     WeakRef<RBTSubscriptionProtocol> delegate;
+    // The panel's action button, here accepting the offer.
     QPointer<ui::Button> subscriptionButton;
     std::optional<SongDataModel> song;
 
     void loadView() override;
     void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
 
     void onSubscriptionPressed();
+
+protected:
+    QString actionTitle() const override;
+    void onActionPressed() override { onSubscriptionPressed(); }
 };
 
 }  // namespace varnoli

@@ -3,6 +3,7 @@
 #include "common/AppColor.h"
 #include "common/AppImage.h"
 #include "common/BottomSheetAttributes.h"
+#include "common/TextKeys.h"
 #include "ui/BottomSheet.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -20,6 +21,7 @@ constexpr double kTitleHeight = 28;
 constexpr double kDetailHeight = 44;
 constexpr double kCloseSide = 32;
 constexpr double kCloseMargin = 12;
+constexpr double kButtonHeight = 48;
 
 }  // namespace
 
@@ -51,6 +53,13 @@ void RBTSheet::loadView() {
     closeButton->onTap([this] { onClosePressed(); });
     bottomView->addSubview(closeButton);
 
+    actionButton = new ui::Button;
+    actionButton->setTitle(actionTitle());
+    actionButton->setBackgroundColor(AppColor::accent());
+    actionButton->layer().setCornerRadius(kButtonHeight / 2);
+    actionButton->onTap([this] { onActionPressed(); });
+    bottomView->addSubview(actionButton);
+
     setView(root);
 }
 
@@ -67,10 +76,12 @@ void RBTSheet::viewDidLayoutSubviews() {
     detailLabel->setFrame(
         QRectF(kMargin, titleLabel->frame().bottom() + 4, width - 2 * kMargin, kDetailHeight));
     closeButton->setFrame(QRectF(width - kCloseMargin - kCloseSide, kCloseMargin, kCloseSide, kCloseSide));
+    actionButton->setFrame(
+        QRectF(kMargin, detailLabel->frame().bottom() + 16, width - 2 * kMargin, kButtonHeight));
 }
 
-double RBTSheet::contentTop() const {
-    return kIconTop + kIconSide + 12 + kTitleHeight + 4 + kDetailHeight + 16;
+QString RBTSheet::actionTitle() const {
+    return localized(CallerTuneKey::close);
 }
 
 void RBTSheet::onClosePressed() {

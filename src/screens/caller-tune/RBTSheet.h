@@ -14,7 +14,7 @@ class View;
 }  // namespace ui
 
 // The panel every caller-tune sheet shows: a picture, a title, a detail
-// line and a close button, with room below for the sheet's own controls.
+// line, a close button and one wide action button below.
 class RBTSheet : public ui::ViewController {
     Q_OBJECT
 
@@ -24,6 +24,7 @@ public:
     QPointer<ui::Label> titleLabel;
     QPointer<ui::Label> detailLabel;
     QPointer<ui::Button> closeButton;
+    QPointer<ui::Button> actionButton;
 
     void loadView() override;
     // Rounds the panel's top corners.
@@ -36,8 +37,9 @@ public:
 protected:
     RBTSheet() = default;
 
-    // Where the sheet's own controls go, below the detail line.
-    double contentTop() const;
+    // The action button closes the sheet unless a sheet says otherwise.
+    virtual QString actionTitle() const;
+    virtual void onActionPressed() { onClosePressed(); }
 };
 
 // Shows `sheet` as a bottom sheet `height` points high; the presenter owns it from then on.

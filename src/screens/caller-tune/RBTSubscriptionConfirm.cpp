@@ -2,6 +2,7 @@
 
 #include "api/RBT.h"
 #include "common/AppColor.h"
+#include "common/BackButton.h"
 #include "common/TextKeys.h"
 #include "coordinator/MainCoordinator.h"
 #include "core/ImageViewLoading.h"
@@ -37,11 +38,7 @@ void RBTSubscriptionConfirm::loadView() {
     auto* root = new ui::View;
     root->setBackgroundColor(AppColor::background());
 
-    backButton = new ui::Button;
-    backButton->setTitle(QStringLiteral("\u2039"));
-    backButton->setTitleFont(ui::Font::system(32));
-    backButton->setTitleColor(AppColor::textPrimary());
-    backButton->onTap([this] { onBackPressed(); });
+    backButton = makeBackButton([this] { onBackPressed(); });
 
     titleLabel = new ui::Label;
     titleLabel->setFont(ui::Font::system(20, ui::Font::Weight::Bold));

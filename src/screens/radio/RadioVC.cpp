@@ -2,6 +2,7 @@
 
 #include "common/AppColor.h"
 #include "common/AppImage.h"
+#include "common/BackButton.h"
 #include "common/TextKeys.h"
 #include "coordinator/MainCoordinator.h"
 #include "screens/radio/cells/RadioCell.h"
@@ -33,11 +34,7 @@ void RadioVC::loadView() {
     navBar = new ui::View;
     root->addSubview(navBar);
 
-    backButton = new ui::Button;
-    backButton->setTitle(QStringLiteral("\u2039"));
-    backButton->setTitleFont(ui::Font::system(32));
-    backButton->setTitleColor(AppColor::textPrimary());
-    backButton->onTap([this] { onBackPressed(); });
+    backButton = makeBackButton([this] { onBackPressed(); });
     navBar->addSubview(backButton);
 
     titleLabel = new ui::Label;

@@ -137,6 +137,9 @@ TEST_F(CallerTuneTest, ASuccessShowsTheDoneSheetAndTheButtonStaysOff) {
     EXPECT_EQ(sheets().shown[0].height, 350);
     EXPECT_FALSE(screen.confirmButton->isEnabled());
     EXPECT_EQ(top(), &screen);
+
+    press(qobject_cast<RBTDoneVC*>(sheets().displayed())->actionButton);
+    EXPECT_EQ(sheets().displayed(), nullptr);
 }
 
 TEST_F(CallerTuneTest, ARefusalShowsTheOperatorsMessageAndAllowsAnotherTry) {
