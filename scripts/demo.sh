@@ -11,6 +11,10 @@ cmake --preset default >/dev/null
 cmake --build --preset default --parallel "$(nproc)" --target varnoli-demo
 
 demo=build/examples/demo-host/varnoli-demo
+# The browser engine's sandbox refuses to start as root.
+if [ "$(id -u)" -eq 0 ]; then
+    export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:-} --no-sandbox"
+fi
 if [ "${1:-}" = "--tour" ]; then
     QT_QPA_PLATFORM=offscreen exec "$demo" --tour "${2:-demo-screens}"
 elif [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

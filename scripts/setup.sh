@@ -10,6 +10,7 @@ packages=(
   qt6-multimedia-dev libqt6multimedia6 qml6-module-qtmultimedia
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   qt6-svg-dev libqt6svg6
+  qt6-webengine-dev
   libsimdjson-dev nlohmann-json3-dev libcpp-httplib-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus

@@ -37,7 +37,8 @@ DemoTour::DemoTour(HostWindow& window, QDir folder)
     : window_(window),
       folder_(std::move(folder)),
       home_([this] { return qobject_cast<varnoli::HomeVC*>(window_.navigation()->topViewController()); }),
-      discovery_(window.navigation(), window.tabs()) {
+      discovery_(window.navigation(), window.tabs()),
+      callerTune_(window.navigation(), window.tabs()) {
     folder_.mkpath(QStringLiteral("."));
     HomeTourStep::preparePremiumHost();
     window_.onSignIn = [this](bool signedIn) {
@@ -118,6 +119,22 @@ QList<DemoTour::Step> DemoTour::steps() {
         {QStringLiteral("indicators"),
          [nav] { nav->pushViewController(new ComponentsPage(ComponentsPage::Page::Indicators), false); },
          onTop("Indicators")},
+        {QStringLiteral("radio"), [this] { callerTune_.openRadio(); },
+         [this] { return callerTune_.radioShown(); }},
+        {QStringLiteral("radio-playing"), [this] { callerTune_.playFirstStation(); },
+         [this] { return callerTune_.stationPlaying(); }},
+        {QStringLiteral("caller-tune-offer"), [this] { callerTune_.offerTune(); },
+         [this] { return callerTune_.offerShown(); }},
+        {QStringLiteral("caller-tune-confirm"), [this] { callerTune_.acceptOffer(); },
+         [this] { return callerTune_.confirmationShown(); }},
+        {QStringLiteral("caller-tune-done"), [this] { callerTune_.confirm(); },
+         [this] { return callerTune_.doneShown(); }},
+        {QStringLiteral("caller-tune-error"), [this] { callerTune_.confirmRefused(); },
+         [this] { return callerTune_.errorShown(); }},
+        {QStringLiteral("caller-tune-page"), [this] { callerTune_.openWebPage(); },
+         [this] { return callerTune_.webPageShown(); }},
+        {QStringLiteral("caller-tune-page-foreign-link"), [this] { callerTune_.followForeignLink(); },
+         [this] { return callerTune_.stillOnWebPage(); }},
     };
 }
 

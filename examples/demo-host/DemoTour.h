@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CallerTuneTourSteps.h"
 #include "DiscoveryTourSteps.h"
 #include "HomeTourStep.h"
 #include "MoreMenuTourStep.h"
@@ -40,4 +41,5 @@ private:
     HomeTourStep home_;
     MoreMenuTourStep moreMenu_;
     DiscoveryTourSteps discovery_;
+    CallerTuneTourSteps callerTune_;
 };

@@ -143,6 +143,39 @@ struct TextKeyRawValues<PlaylistSheetKey> {
                                              u"AddToPlayListSubtitle", u"SavePlaylist"};
 };
 
+// The radio screen.
+enum class RadioKey { radio, emptyStation };
+
+template <>
+struct TextKeyRawValues<RadioKey> {
+    static constexpr QStringView values[] = {u"radio", u"emptyStation"};
+};
+
+// The caller-tune offer, confirmation and result sheets.
+enum class CallerTuneKey {
+    callerTune,
+    callerTuneOffer,
+    setCallerTune,
+    confirmCallerTune,
+    confirmCallerTuneDetail,
+    autoRenew,
+    confirm,
+    callerTuneDone,
+    callerTuneDoneDetail,
+    callerTuneFailed,
+    callerTuneFailedDetail,
+    close,
+};
+
+template <>
+struct TextKeyRawValues<CallerTuneKey> {
+    static constexpr QStringView values[] = {
+        u"callerTune",        u"callerTuneOffer",         u"setCallerTune",
+        u"confirmCallerTune", u"confirmCallerTuneDetail", u"autoRenew",
+        u"confirm",           u"callerTuneDone",          u"callerTuneDoneDetail",
+        u"callerTuneFailed",  u"callerTuneFailedDetail",  u"close"};
+};
+
 // The toast of an action that needs a signed-in user when none is.
 inline QString userNotLogInMessage() {
     return localizedText(tableKey(u"userNotLogIn"));

@@ -3,6 +3,7 @@
 #include "common/AppColor.h"
 #include "coordinator/MainCoordinator.h"
 #include "coordinator/MusicPlayerPresenting.h"
+#include "coordinator/StationSongs.h"
 #include "models/SongDataModel.h"
 #include "ui/NavigationController.h"
 #include "ui/PopupBar.h"
@@ -35,13 +36,6 @@ void styleBar(ui::PopupBar& bar, bool isRadio) {
     bar.layer().setShadowOffset(QPointF(0, -1));
     bar.layer().setShadowOpacity(0.5);
     bar.layer().setShadowRadius(2);
-}
-
-// A station's track as the player takes it; the artist's name is the track's `artist`.
-SongDataModel radioSong(const PlaylistSong& item) {
-    SongDataModel song = SongDataModel::fromContent(item);
-    song.artistname = item.artist;
-    return song;
 }
 
 }  // namespace
@@ -125,11 +119,7 @@ void MainCoordinator::openRadio(const QString& id, std::function<void(const QStr
                 report(kEmptyStation);
                 return;
             }
-            QList<SongDataModel> songs;
-            for (const PlaylistSong& item : reply->data) {
-                songs << radioSong(item);
-            }
-            self->openMusicPlayer(songs, 0, RootModel{id, QStringLiteral("P")}, false);
+            self->openMusicPlayer(stationSongs(reply->data), 0, RootModel{id, QStringLiteral("P")}, false);
         });
 }
 

@@ -2,11 +2,14 @@
 
 #include "base/ServiceContext.h"
 #include "screens/all-genre/AllGenreVC.h"
+#include "screens/caller-tune/RBTSubscriptionConfirm.h"
 #include "screens/home/HomeVC.h"
 #include "screens/made-for-you/MadeForYouVC.h"
 #include "screens/music-player/MusicPlayerVC.h"
 #include "screens/popular-album-top-trending/PopularAlbumTopTrendingVC.h"
 #include "screens/popular-artist-brand/PopularArtistBrandVC.h"
+#include "screens/radio/RadioVC.h"
+#include "screens/web-view/WebViewVC.h"
 
 namespace varnoli {
 
@@ -27,6 +30,15 @@ std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     factory->registerScreen<AllGenreVCValues>(&AllGenreVC::make);
     factory->registerScreen<HomeVCValues>([](HomeVCValues, std::shared_ptr<MainCoordinator> coordinator) {
         return std::make_unique<HomeVC>(std::move(coordinator));
+    });
+    factory->registerScreen<RadioVCValues>([](auto values, auto coordinator) {
+        return std::make_unique<RadioVC>(std::move(values), std::move(coordinator));
+    });
+    factory->registerScreen<RBTSubscriptionConfirmValues>([](auto values, auto coordinator) {
+        return std::make_unique<RBTSubscriptionConfirm>(std::move(values), std::move(coordinator));
+    });
+    factory->registerScreen<WebViewVCValues>([](auto values, auto coordinator) {
+        return std::make_unique<WebViewVC>(std::move(values), std::move(coordinator));
     });
     return factory;
 }

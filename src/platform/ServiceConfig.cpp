@@ -26,6 +26,7 @@ constexpr std::array kSettings{
     Setting{&ServiceConfig::fallbackSignInToken, "fallbackSignInToken", "VARNOLI_FALLBACK_SIGN_IN_TOKEN", ""},
     Setting{&ServiceConfig::artistInfoApiKey, "artistInfoApiKey", "VARNOLI_ARTIST_INFO_API_KEY",
             "3e8c17b4d2f60a95c3e7b1d48f2a06c5"},
+    Setting{&ServiceConfig::webPageHosts, "webPageHosts", "VARNOLI_WEB_PAGE_HOSTS", ""},
 };
 
 }  // namespace

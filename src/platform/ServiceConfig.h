@@ -16,6 +16,7 @@ struct ServiceConfig {
     QString operatorClientKey;    // "ClientKey" header of the operator-token request
     QString fallbackSignInToken;  // sign-in used by the caller-tune links with no user token
     QString artistInfoApiKey;     // "api_key" of the artist-information service
+    QString webPageHosts;         // comma-separated hosts the operator's web pages may also open
 
     // Reads the current values; cheap enough to call per request, so a changed
     // setting is seen by the next request.

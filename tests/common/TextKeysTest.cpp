@@ -70,6 +70,8 @@ TEST(TextKeys, TheStringTableHoldsEveryKeyAndNoOther) {
     addKeysOf<VideoMenuKey>(keys);
     addKeysOf<ChipTitleKey>(keys);
     addKeysOf<PlaylistSheetKey>(keys);
+    addKeysOf<RadioKey>(keys);
+    addKeysOf<CallerTuneKey>(keys);
     const QSet<QString> table = stringTableKeys();
     EXPECT_EQ(sorted(keys - table), QStringList()) << "keys without a text";
     EXPECT_EQ(sorted(table - keys), QStringList()) << "texts no key asks for";

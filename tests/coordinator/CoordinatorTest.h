@@ -10,6 +10,7 @@
 #include "ui/NavigationController.h"
 #include "ui/TabBarController.h"
 
+#include "FakeWebView.h"
 #include "ProviderTest.h"
 
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ public:
 // A host as the library meets it: a tab bar controller whose first tab is a
 // navigation stack on the host's own first screen, on screen, with animations
 // run at once, the stub provider behind the services, a screen factory of
-// its own and the recording player as the library's player.
+// its own, the recording player as the library's player and fake web views.
 class CoordinatorTest : public ProviderTest {
 protected:
     void SetUp() override {
@@ -86,6 +87,7 @@ protected:
     ScopedService<ui::Animator> animator{std::make_unique<ui::InstantAnimator>()};
     ScopedService<ScreenFactory> screens{ScreenFactory::makeDefault()};
     ScopedService<MusicPlayerPresenting> recordingPlayer{std::make_unique<RecordingPlayer>()};
+    ScopedService<platform::WebViewFactory> webViews{std::make_unique<FakeWebViewFactory>()};
     std::unique_ptr<ui::TabBarController> tabs = std::make_unique<ui::TabBarController>();
     ui::ViewController* hostScreen = new ui::ViewController;
     ui::NavigationController* navigation = new ui::NavigationController(hostScreen);

@@ -97,15 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EntryCallsTest, CallerTuneCodesOpenTheirPageOnceTheLinksArrive) {
     AppData::shared().setLoginToken(QStringLiteral("session-1"));
+    const QString pages = toQString(provider.baseUrl()) + QStringLiteral("/pwa/");
     for (const auto& [code, page] :
-         {std::pair{"BNMAIN01", "https://tunes.varnoli.example/pwa/topchart?token=pw-8c41e2"},
-          std::pair{"BNALL01", "https://tunes.varnoli.example/pwa/home?token=pw-8c41e2"}}) {
+         {std::pair{"BNMAIN01", "topchart?token=pw-8c41e2"}, std::pair{"BNALL01", "home?token=pw-8c41e2"}}) {
         wrapper->openPatch(QString::fromLatin1(code), navigation, tabs.get());
         ASSERT_TRUE(waitUntil([&] { return navigation->presentedViewController() != nullptr; })) << code;
         const auto* web = valuesOf<WebViewVCValues>(navigation->presentedViewController());
         ASSERT_NE(web, nullptr);
-        EXPECT_EQ(web->pwaUrl, QString::fromLatin1(page));
-        EXPECT_EQ(web->redirectUrl, QStringLiteral("https://tunes.varnoli.example/pwa/close"));
+        EXPECT_EQ(web->pwaUrl, pages + QString::fromLatin1(page));
+        EXPECT_EQ(web->redirectUrl, pages + QStringLiteral("close"));
         EXPECT_FALSE(web->isFromHome);
         navigation->presentedViewController()->dismiss(false);
         flushDeletes();

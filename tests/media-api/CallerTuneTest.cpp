@@ -55,9 +55,10 @@ TEST_F(CallerTuneTest, AUserTokenAsksForTheLinksAtOnce) {
     const auto [data, error] = links(QStringLiteral("session-7"));
     EXPECT_EQ(error, std::nullopt);
     ASSERT_TRUE(data.has_value());
-    EXPECT_EQ(data->pwaURL, "https://tunes.varnoli.example/pwa/home?token=pw-8c41e2");
-    EXPECT_EQ(data->pwatopchartURL, "https://tunes.varnoli.example/pwa/topchart?token=pw-8c41e2");
-    EXPECT_EQ(data->redirectURL, "https://tunes.varnoli.example/pwa/close");
+    const QString pages = test::toQString(provider.baseUrl()) + QStringLiteral("/pwa/");
+    EXPECT_EQ(data->pwaURL, pages + QStringLiteral("home?token=pw-8c41e2"));
+    EXPECT_EQ(data->pwatopchartURL, pages + QStringLiteral("topchart?token=pw-8c41e2"));
+    EXPECT_EQ(data->redirectURL, pages + QStringLiteral("close"));
 
     const auto request = onlyRequestTo(kLinksPath);
     EXPECT_EQ(request.method, "GET");

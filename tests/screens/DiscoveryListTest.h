@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../coordinator/CoordinatorTest.h"
+#include "RecordingToasts.h"
 
 #include "common/DiscoveryListVC.h"
 #include "ui/CollectionView.h"
@@ -10,19 +11,6 @@
 #include <QList>
 
 namespace varnoli::test {
-
-// Keeps the toasts screens show, with the view each was shown over.
-class RecordingToasts : public ui::ToastPresenter {
-public:
-    struct Shown {
-        ui::View* view;
-        ui::Toast toast;
-    };
-
-    void show(ui::View& view, const ui::Toast& toast) override { shown << Shown{&view, toast}; }
-
-    QList<Shown> shown;
-};
 
 // A discovery list opened on the host's stack, its toasts recorded, on a
 // window of a width a test picks.

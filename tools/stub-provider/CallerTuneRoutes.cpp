@@ -26,7 +26,12 @@ Reply pageLinks(const RecordedRequest& request) {
     if (sessionToken(request).empty()) {
         return Reply::json(401, ordered_json{{"description", "Sign in to use caller tunes"}}.dump());
     }
-    return Reply::json(200, std::string(fixture("PivorellResponse.json")));
+    auto reply = ordered_json::parse(fixture("PivorellResponse.json"));
+    // The pages are the stub's own, on the host the request reached.
+    reply["data"]["pwaUrl"] = callerTunePageUrl(request, "/pwa/home");
+    reply["data"]["pwatopchartURL"] = callerTunePageUrl(request, "/pwa/topchart");
+    reply["data"]["redirectUrl"] = callerTunePageUrl(request, "/pwa/close");
+    return Reply::json(200, reply.dump());
 }
 
 Reply tuneStatus(const RecordedRequest& request) {

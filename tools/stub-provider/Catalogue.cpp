@@ -15,6 +15,7 @@ void registerCatalogue(RouteTable& routes) {
     registerAudioRoutes(routes);
     registerImageRoutes(routes);
     registerCallerTuneRoutes(routes);
+    registerCallerTuneWebApp(routes);
     registerTrackingRoutes(routes);
 }
 

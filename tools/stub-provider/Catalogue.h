@@ -37,6 +37,10 @@ std::string generatedAudioUrl(const RecordedRequest& request, const std::string&
 void registerImageRoutes(RouteTable& routes);
 // The caller-tune page links and the operator's caller-tune API under "/rbt/api".
 void registerCallerTuneRoutes(RouteTable& routes);
+// The operator's caller-tune web pages under "/pwa/", and their addresses on
+// the host the request reached ("/pwa/close" is the return address).
+void registerCallerTuneWebApp(RouteTable& routes);
+std::string callerTunePageUrl(const RecordedRequest& request, const std::string& path);
 // Listening history, live podcasts, section clicks, sessions, downloads and
 // the play-status ping: every JSON object is accepted.
 void registerTrackingRoutes(RouteTable& routes);

@@ -11,6 +11,7 @@
 #include "ui/Toast.h"
 
 #include "../../ui/UiTest.h"
+#include "../RecordingToasts.h"
 #include "HomeSections.h"
 #include "ProviderTest.h"
 #include "WaitUntilSettled.h"
@@ -85,12 +86,6 @@ public:
     void gotoPodcastHome() override { routes << QStringLiteral("podcastHome"); }
 
     QStringList routes;
-};
-
-class RecordingToasts : public ui::ToastPresenter {
-public:
-    void show(ui::View&, const ui::Toast& toast) override { texts << toast.text; }
-    QStringList texts;
 };
 
 class HomeRoutingTest : public ProviderTest {

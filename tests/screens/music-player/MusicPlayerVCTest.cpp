@@ -1,3 +1,4 @@
+#include "../RecordingToasts.h"
 #include "PlayerFixture.h"
 #include "WaitUntil.h"
 #include "WaitUntilSettled.h"
@@ -25,12 +26,6 @@
 
 namespace varnoli::test {
 namespace {
-
-class RecordingToasts final : public ui::ToastPresenter {
-public:
-    void show(ui::View&, const ui::Toast& toast) override { texts << toast.text; }
-    QStringList texts;
-};
 
 QImage imageOf(AppImage image) {
     return image.image();

@@ -53,6 +53,8 @@ QStringList PlayerTest::historyReports() const {
                        .arg(body[u"TimeCountSecond"].toInteger())
                        .arg(body[u"PlayIn"].toString(), body[u"PlayOut"].toString());
     }
+    // Each report goes out on a connection of its own, so they may arrive in any order.
+    reports.sort();
     return reports;
 }
 

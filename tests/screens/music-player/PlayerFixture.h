@@ -32,7 +32,8 @@ protected:
     // Answers the last streaming-path request and has its player start; the
     // player made, or null when nothing was asked.
     FakeMediaPlayer* answerAndPlay();
-    // History reports the stub received, as "<ContentId> <PlayCount> <TimeCountSecond> <PlayIn> <PlayOut>".
+    // History reports the stub received, as "<ContentId> <PlayCount> <TimeCountSecond> <PlayIn> <PlayOut>",
+    // sorted.
     QStringList historyReports() const;
     // Waits until the stub has `count` history reports, then until nothing more happens.
     QStringList historyReportsOnceSettled(qsizetype count) const;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+namespace varnoli {
+
+namespace ui {
+class Button;
+}
+
+// The back chevron at the top left of the library's pushed screens.
+ui::Button* makeBackButton(std::function<void()> action);
+
+}  // namespace varnoli

@@ -1,0 +1,50 @@
+#include "screens/web-view/WebPagePolicy.h"
+
+#include "platform/Url.h"
+
+#include <algorithm>
+
+namespace varnoli {
+
+WebPagePolicy::WebPagePolicy(const QUrl& page, std::optional<QString> returnAddress,
+                             const QStringList& allowedHosts)
+    : returnAddress_(std::move(returnAddress)) {
+    origins_ << originOf(page);
+    if (returnAddress_) {
+        if (const std::optional<QUrl> back = platform::makeUrl(*returnAddress_); back && isWebUrl(*back)) {
+            origins_ << originOf(*back);
+        }
+    }
+    for (const QString& host : allowedHosts) {
+        if (!host.trimmed().isEmpty()) {
+            allowedHosts_ << host.trimmed().toLower();
+        }
+    }
+}
+
+bool WebPagePolicy::isWebUrl(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+WebPagePolicy::Origin WebPagePolicy::originOf(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return {scheme, url.host().toLower(), url.port(scheme == QLatin1String("https") ? 443 : 80)};
+}
+
+WebPagePolicy::Decision WebPagePolicy::decide(const QUrl& url, bool isMainFrame) const {
+    if (!isWebUrl(url)) {
+        return Decision::refuse;
+    }
+    if (!isMainFrame) {
+        return Decision::follow;
+    }
+    if (returnAddress_ && url.toString(QUrl::FullyEncoded) == *returnAddress_) {
+        return Decision::returnToLibrary;
+    }
+    const bool known = origins_.contains(originOf(url)) || allowedHosts_.contains(url.host().toLower());
+    return known ? Decision::follow : Decision::refuse;
+}
+
+}  // namespace varnoli
