@@ -2,7 +2,6 @@
 #include "coordinator/MainCoordinator.h"
 #include "core/Log.h"
 #include "models/ContentType.h"
-#include "models/VideoDataModel.h"
 #include "models/feature/HomeResponse.h"
 
 #include <algorithm>
@@ -11,23 +10,6 @@
 namespace varnoli {
 
 namespace {
-
-VideoDataModel videoOf(const PatchModel& item) {
-    VideoDataModel video;
-    video.contentID = item.contentID.value_or(QString());
-    video.albumID = item.albumID;
-    video.artistID = item.artistID;
-    video.artistname = item.artist;
-    video.albumName = item.albumName;
-    video.image = item.image;
-    video.title = item.title.value_or(QString());
-    video.contentType = item.contentType.value_or(QString());
-    video.duration = item.duration.value_or(QString());
-    video.artist = item.artist;
-    video.type = item.type;
-    video.playURL = item.playURL;
-    return video;
-}
 
 template <class Item, class Convert>
 auto convertAll(const QList<Item>& items, Convert convert) {
@@ -65,7 +47,7 @@ void MainCoordinator::gotoPatchDetails(const Patch& with) {
             gotoPodcastHome();
             break;
         case ContentType::v:
-            gotoTopTrendingMusicVideo(with.name, convertAll(with.data, videoOf));
+            gotoTopTrendingMusicVideo(with.name, convertAll(with.data, &PatchModel::toVideoDataModel));
             break;
         case ContentType::videoPodcast:
         case ContentType::pe:

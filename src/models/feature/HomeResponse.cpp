@@ -26,4 +26,21 @@ ArtistDataModel PatchModel::toArtistDataModel() const {
     return item;
 }
 
+VideoDataModel PatchModel::toVideoDataModel() const {
+    VideoDataModel video;
+    video.contentID = contentID.value_or(QString());
+    video.albumID = albumID;
+    video.artistID = artistID;
+    video.artistname = artist;
+    video.albumName = albumName;
+    video.image = image;
+    video.title = title.value_or(QString());
+    video.contentType = contentType.value_or(QString());
+    video.duration = duration.value_or(QString());
+    video.artist = artist;
+    video.type = type;
+    video.playURL = playURL;
+    return video;
+}
+
 }  // namespace varnoli

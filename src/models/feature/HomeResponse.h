@@ -5,6 +5,7 @@
 #include "models/ContentCodesJson.h"
 #include "models/ContentItemKeys.h"
 #include "models/ReplyEnvelopeKeys.h"
+#include "models/VideoDataModel.h"
 #include "platform/json/Codec.h"
 
 #include <QList>
@@ -54,6 +55,8 @@ struct PatchModel {
     AlbumDataModel toAlbumDataModel() const;
     // The artist page of the item; absent values stay absent.
     ArtistDataModel toArtistDataModel() const;
+    // The item as a video of a video row or list; absent texts become empty.
+    VideoDataModel toVideoDataModel() const;
 
     static constexpr auto jsonFields() { return contentItemFields<PatchModel>(); }
 };
