@@ -42,6 +42,10 @@ std::optional<QTextDocumentFragment> htmlToAttributedString(const QString& text)
     return QTextDocumentFragment::fromHtml(text);
 }
 
+QString placeholderImageURL(const QString& text, qint64 size) {
+    return text.contains(sizePlaceholder) ? imageURL(text, size) : text;
+}
+
 QString imageURL(const QString& text, qint64 size) {
     QString url = text;
     if (url.contains(sizePlaceholder)) {

@@ -15,6 +15,9 @@ std::optional<QTextDocumentFragment> htmlToAttributedString(const QString& text)
 // filled in, or else "_myzr" before the extension of the URL's last path
 // component. Spaces are percent-encoded either way.
 QString imageURL(const QString& text, qint64 size);
+// A podcast list's picture address: as imageURL when it holds the size
+// placeholder, otherwise the text as it is (no suffix, spaces kept).
+QString placeholderImageURL(const QString& text, qint64 size);
 
 // "mm:ss", minutes uncapped: 3600 gives "60:00", -90 gives "-1:-30".
 // A time that is not a finite number of minutes gives "00:00".

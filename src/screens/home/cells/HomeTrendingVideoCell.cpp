@@ -1,0 +1,14 @@
+#include "screens/home/cells/HomeTrendingVideoCell.h"
+
+#include "screens/home/cells/HomeVideoCell.h"
+
+namespace varnoli {
+
+HomeTrendingVideoCell::HomeTrendingVideoCell()
+    : HomeRowCell(HomeVideoCell::kReuseIdentifier, [] { return ui::make<HomeVideoCell>(); }) {}
+
+void HomeTrendingVideoCell::fill(ui::CollectionViewCell& tile, int index) {
+    tileAs<HomeVideoCell>(tile).configure(trendingVideos.at(index));
+}
+
+}  // namespace varnoli
