@@ -3,7 +3,7 @@
 // QJsonDocument parse of the same bytes, so the throughputs come from one
 // run. The decode also times a bare parse each turn and reports its speed as
 // a share of the parse's (1 would be as fast).
-#include "HomeFeedBody.h"
+#include "GeneratedHomeFeed.h"
 #include "PairedTimes.h"
 
 #include "models/feature/HomeResponse.h"
@@ -18,7 +18,7 @@ namespace {
 
 // 50 sections of 50 items: about 1.5 MB.
 const QByteArray& body() {
-    static const QByteArray bytes = homeFeedBody(50, 50);
+    static const QByteArray bytes = QByteArray::fromStdString(stub::generatedHomeFeed(50, 50));
     return bytes;
 }
 

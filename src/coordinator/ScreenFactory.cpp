@@ -2,6 +2,7 @@
 
 #include "base/ServiceContext.h"
 #include "coordinator/PlaceholderPlayer.h"
+#include "screens/search/SearchVC.h"
 
 namespace varnoli {
 
@@ -16,6 +17,9 @@ std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     std::unique_ptr<ScreenFactory> factory(new ScreenFactory);
     factory->registerScreen<MusicPlayerVCValues>([](MusicPlayerVCValues, std::shared_ptr<MainCoordinator>) {
         return std::make_unique<PlaceholderPlayer>();
+    });
+    factory->registerScreen<SearchVCValues>([](SearchVCValues, std::shared_ptr<MainCoordinator> coordinator) {
+        return std::make_unique<SearchVC>(std::move(coordinator));
     });
     return factory;
 }

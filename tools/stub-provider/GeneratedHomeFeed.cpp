@@ -1,11 +1,11 @@
-#include "HomeFeedBody.h"
+#include "GeneratedHomeFeed.h"
 
 #include <nlohmann/json.hpp>
 
 #include <array>
 #include <string>
 
-namespace varnoli::bench {
+namespace varnoli::stub {
 
 namespace {
 
@@ -45,7 +45,7 @@ Json item(int section, int index) {
 
 }  // namespace
 
-QByteArray homeFeedBody(int sections, int itemsPerSection) {
+std::string generatedHomeFeed(int sections, int itemsPerSection) {
     static constexpr std::array kDesigns{"Track", "Release", "Artist", "Playlist", "SmallVideo", "Discover"};
     Json data = Json::array();
     for (int section = 0; section < sections; ++section) {
@@ -69,7 +69,7 @@ QByteArray homeFeedBody(int sections, int itemsPerSection) {
         {"data", std::move(data)},
         {"total", sections},
     };
-    return QByteArray::fromStdString(body.dump());
+    return body.dump();
 }
 
-}  // namespace varnoli::bench
+}  // namespace varnoli::stub

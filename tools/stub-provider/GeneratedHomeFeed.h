@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QByteArray>
+#include <string>
 
-namespace varnoli::bench {
+namespace varnoli::stub {
 
 // A home feed page of `sections` sections with `itemsPerSection` items each,
-// shaped like the provider's replies (about 600 bytes an item).
-QByteArray homeFeedBody(int sections, int itemsPerSection);
+// shaped like the provider's replies (about 600 bytes an item), cycling
+// through the row designs: long feeds for benchmarks.
+std::string generatedHomeFeed(int sections, int itemsPerSection);
 
-}  // namespace varnoli::bench
+}  // namespace varnoli::stub
