@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MoreMenuTourStep.h"
+#include "SearchTourStep.h"
 
 #include <QDir>
 #include <QList>
@@ -36,4 +37,5 @@ private:
     QDir folder_;
     int shots_ = 0;
     MoreMenuTourStep moreMenu_;
+    SearchTourStep search_;
 };

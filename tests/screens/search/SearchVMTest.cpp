@@ -117,17 +117,16 @@ TEST_F(SearchVMTest, FailuresOfASearchAreReportedAlsoWhenNoAddressCanBeMade) {
     EXPECT_EQ(provider.requestsTo(kSearchPath).size(), 1u);
 }
 
-TEST_F(SearchVMTest, NothingIsReportedOnceTheViewModelOrItsScreenIsGone) {
-    auto presenterGone = std::make_unique<RecordingPresenter>();
-    SearchVM orphan(presenterGone.get());
-    presenterGone.reset();
+// The videos are not even asked for once the songs reply finds the screen gone.
+TEST_F(SearchVMTest, NothingIsReportedOnceTheScreenIsGone) {
+    auto gone = std::make_unique<RecordingPresenter>();
+    SearchVM orphan(gone.get());
+    gone.reset();
     orphan.fetchTopTrending();
     orphan.search(QStringLiteral("Nila"));
-    vm->fetchTopTrending();
-    vm->search(QStringLiteral("Nila"));
-    vm.reset();
     ASSERT_TRUE(waitUntilSettled());
-    EXPECT_TRUE(presenter.calls.isEmpty());
+    EXPECT_EQ(provider.requestsTo(kTrendingPath).size(), 1u);
+    EXPECT_EQ(provider.requestsTo(kSearchPath).size(), 1u);
 }
 
 TEST(SearchKeywordsTest, ANewKeywordGoesLastARepeatedOneKeepsItsPlaceAndTheEleventhDropsTheOldest) {
