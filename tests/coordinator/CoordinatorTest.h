@@ -3,6 +3,7 @@
 #include "coordinator/MainCoordinator.h"
 #include "coordinator/MusicPlayerPresenting.h"
 #include "coordinator/ScreenFactory.h"
+#include "coordinator/ScreenValues.h"
 #include "platform/NotificationCenter.h"
 #include "ui/Event.h"
 #include "ui/InstantAnimator.h"
@@ -14,6 +15,8 @@
 #include <QCoreApplication>
 
 #include <memory>
+#include <tuple>
+#include <type_traits>
 
 namespace varnoli::test {
 
@@ -87,6 +90,29 @@ protected:
     ui::ViewController* hostScreen = new ui::ViewController;
     ui::NavigationController* navigation = new ui::NavigationController(hostScreen);
     std::shared_ptr<MainCoordinator> coordinator = std::make_shared<MainCoordinator>(navigation, tabs.get());
+};
+
+// The coordinator on its own: every routed screen but the player shows its
+// placeholder, whichever screens are built, so a test reads the values its
+// route handed over.
+class RoutingTest : public CoordinatorTest {
+protected:
+    RoutingTest() {
+        std::apply([this](auto... values) { (showPlaceholder<decltype(values)>(), ...); },
+                   RoutedScreenValues{});
+    }
+
+private:
+    template <class Values>
+    void showPlaceholder() {
+        if constexpr (!std::is_same_v<Values, MusicPlayerVCValues>) {
+            screens->registerScreen<Values>(
+                [](Values values,
+                   std::shared_ptr<MainCoordinator> opener) -> std::unique_ptr<ui::ViewController> {
+                    return std::make_unique<PlaceholderFor<Values>>(std::move(values), std::move(opener));
+                });
+        }
+    }
 };
 
 }  // namespace varnoli::test

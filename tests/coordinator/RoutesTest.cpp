@@ -164,7 +164,7 @@ const RouteCase kRoutes[] = {
      {"isCreate: false", "content: Saffron Sky (73001)"}},
 };
 
-class RouteTest : public CoordinatorTest, public ::testing::WithParamInterface<RouteCase> {};
+class RouteTest : public RoutingTest, public ::testing::WithParamInterface<RouteCase> {};
 
 TEST_P(RouteTest, ShowsItsScreenWithTheValuesItWasGiven) {
     const RouteCase& route = GetParam();
@@ -202,7 +202,7 @@ public:
     std::optional<AlbumDataModel> albumData;
 };
 
-TEST_F(CoordinatorTest, ARegisteredScreenTakesThePlaceOfItsPlaceholder) {
+TEST_F(RoutingTest, ARegisteredScreenTakesThePlaceOfItsPlaceholder) {
     screens->registerScreen<AlbumDetailsVCValues>(
         [](AlbumDetailsVCValues values, std::shared_ptr<MainCoordinator> opener) {
             auto page = std::make_unique<AlbumPage>();
@@ -223,14 +223,14 @@ TEST_F(CoordinatorTest, ARegisteredScreenTakesThePlaceOfItsPlaceholder) {
     EXPECT_TRUE(page->hidesBottomBarWhenPushed());
 }
 
-TEST_F(CoordinatorTest, APresentationRefusedWhileAnotherIsShownLeavesTheFirst) {
+TEST_F(RoutingTest, APresentationRefusedWhileAnotherIsShownLeavesTheFirst) {
     coordinator->gotoCreatePlaylist();
     ui::ViewController* sheet = navigation->presentedViewController();
     coordinator->gotoAddToPlaylist(song("73001", "Saffron Sky"));
     EXPECT_EQ(navigation->presentedViewController(), sheet);
 }
 
-TEST_F(CoordinatorTest, RoutesDoNothingOnceTheHostHasDeletedItsControllersAndTheLastHolderLogsTheEnd) {
+TEST_F(RoutingTest, RoutesDoNothingOnceTheHostHasDeletedItsControllersAndTheLastHolderLogsTheEnd) {
     LogCapture logs;
     tabs.reset();
     coordinator->gotoHome();

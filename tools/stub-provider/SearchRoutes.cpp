@@ -13,9 +13,14 @@ Json searchSection(std::string_view type, Json items) {
 
 Json artistHits(std::string_view keyword) {
     Json hits = Json::array();
-    for (const auto& list : {demo::artists(), demo::featuredArtists()}) {
-        for (const demo::Artist& artist : list) {
-            if (!demo::containsIgnoringCase(artist.name, keyword)) {
+    // Featured artists are found by their whole name, as their chips search it.
+    const auto matches = [keyword](const demo::Artist& artist, bool featured) {
+        return demo::containsIgnoringCase(artist.name, keyword) &&
+               (!featured || artist.name.size() == keyword.size());
+    };
+    for (const bool featured : {false, true}) {
+        for (const demo::Artist& artist : featured ? demo::featuredArtists() : demo::artists()) {
+            if (!matches(artist, featured)) {
                 continue;
             }
             hits.push_back({{"ContentID", artist.id},

@@ -19,4 +19,19 @@ protected:
     using HomeRowCell::HomeRowCell;
 };
 
+// A trending row of one kind of item. A tap reports its index with the whole
+// row, which plays from there.
+template <class Item>
+class TrendingRowCell : public PlainRowCell {
+public:
+    QList<Item> dataSource;
+    std::function<void(int index, const QList<Item>& items)> onItemPressed = [](int, const QList<Item>&) {};
+
+protected:
+    using PlainRowCell::PlainRowCell;
+
+    int tileCount() const override { return int(dataSource.size()); }
+    void tileTapped(int index) override { onItemPressed(index, dataSource); }
+};
+
 }  // namespace varnoli

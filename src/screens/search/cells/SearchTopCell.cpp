@@ -14,6 +14,7 @@ namespace {
 
 constexpr double kTitleHeight = 40;
 constexpr double kChipPadding = 16;
+constexpr double kStripInset = 16;
 
 const ui::Font& chipFont() {
     static const ui::Font font = ui::Font::system(18, ui::Font::Weight::Medium);
@@ -53,7 +54,7 @@ void SearchTopCell::awakeFromNib() {
     collectionView->setBackgroundColor(AppColor::white());
     collectionView->layer().setCornerRadius(16);
     collectionView->registerCell<ChipSquareCell>(ChipSquareCell::kReuseIdentifier);
-    collectionView->setContentInset(ui::EdgeInsets::all(16));
+    collectionView->setContentInset(ui::EdgeInsets::all(kStripInset));
     collectionView->setDelegate(this);
     collectionView->setDataSource(this);
     // Shortest first; chips of one length keep their listed order.
@@ -76,8 +77,8 @@ void SearchTopCell::layoutSubviews() {
     ui::CollectionViewCell::layoutSubviews();
     const QRectF area = contentView()->bounds();
     titleLabel->setFrame(QRectF(0, 0, area.width(), kTitleHeight));
-    collectionView->setFrame(
-        QRectF(0, kTitleHeight, area.width(), std::max(0.0, area.height() - kTitleHeight)));
+    // One line of chips: the strip is a chip high inside its insets.
+    collectionView->setFrame(QRectF(0, kTitleHeight, area.width(), kChipHeight + 2 * kStripInset));
 }
 
 }  // namespace varnoli

@@ -5,7 +5,7 @@
 namespace varnoli {
 
 TrendingVideoCell::TrendingVideoCell()
-    : PlainRowCell(TVideoCell::kReuseIdentifier, [] { return ui::make<TVideoCell>(); }) {}
+    : TrendingRowCell(TVideoCell::kReuseIdentifier, [] { return ui::make<TVideoCell>(); }) {}
 
 void TrendingVideoCell::fill(ui::CollectionViewCell& tile, int index) {
     tileAs<TVideoCell>(tile).configure(dataSource.at(index));

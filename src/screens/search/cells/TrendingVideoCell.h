@@ -5,8 +5,8 @@
 
 namespace varnoli {
 
-// The trending videos row. A tap reports its index with the whole row.
-class TrendingVideoCell : public PlainRowCell {
+// The trending videos row.
+class TrendingVideoCell : public TrendingRowCell<VideoDataModel> {
     Q_OBJECT
 
 public:
@@ -15,15 +15,9 @@ public:
 
     TrendingVideoCell();
 
-    QList<VideoDataModel> dataSource;
-    std::function<void(int index, const QList<VideoDataModel>& videos)> onItemPressed =
-        [](int, const QList<VideoDataModel>&) {};
-
 protected:
-    int tileCount() const override { return int(dataSource.size()); }
     QSizeF tileSize(const ui::CollectionView&) const override { return kTileSize; }
     void fill(ui::CollectionViewCell& tile, int index) override;
-    void tileTapped(int index) override { onItemPressed(index, dataSource); }
 };
 
 }  // namespace varnoli

@@ -6,7 +6,7 @@
 namespace varnoli {
 
 WeeklyTrendingCell::WeeklyTrendingCell()
-    : PlainRowCell(SquareSubCell::kReuseIdentifier, [] { return ui::make<SquareSubCell>(); }) {
+    : TrendingRowCell(SquareSubCell::kReuseIdentifier, [] { return ui::make<SquareSubCell>(); }) {
     titleLabel->setText(QStringLiteral("Trending Songs"));
 }
 

@@ -5,8 +5,8 @@
 
 namespace varnoli {
 
-// The trending songs row. A tap reports its index with the whole row.
-class WeeklyTrendingCell : public PlainRowCell {
+// The trending songs row.
+class WeeklyTrendingCell : public TrendingRowCell<SongDataModel> {
     Q_OBJECT
 
 public:
@@ -15,15 +15,9 @@ public:
 
     WeeklyTrendingCell();
 
-    QList<SongDataModel> dataSource;
-    std::function<void(int index, const QList<SongDataModel>& songs)> onItemPressed =
-        [](int, const QList<SongDataModel>&) {};
-
 protected:
-    int tileCount() const override { return int(dataSource.size()); }
     QSizeF tileSize(const ui::CollectionView&) const override { return kTileSize; }
     void fill(ui::CollectionViewCell& tile, int index) override;
-    void tileTapped(int index) override { onItemPressed(index, dataSource); }
 };
 
 }  // namespace varnoli
