@@ -84,6 +84,11 @@ QList<DemoTour::Step> DemoTour::steps() {
              openEpisode();
          },
          onTop("PodcastAudioVC")},
+        {QStringLiteral("search"), [this, nav, tabs] { search_.open(nav, tabs); },
+         [this] { return search_.showsTrending(); }},
+        {QStringLiteral("search-results"), [this] { search_.search(QStringLiteral("Nila")); },
+         [this] { return search_.showsResults(3); }},
+        {QStringLiteral("search-hit"), [this] { search_.tapFirstHit(); }, onTop("ArtistDetailsVC")},
         {QStringLiteral("player"),
          [nav, tabs] { VarnoliZR::shared().openRadio(QStringLiteral("6101"), nav, tabs); },
          [tabs] {

@@ -4,6 +4,7 @@
 #include "DiscoveryTourSteps.h"
 #include "HomeTourStep.h"
 #include "MoreMenuTourStep.h"
+#include "SearchTourStep.h"
 
 #include <QDir>
 #include <QList>
@@ -42,4 +43,5 @@ private:
     MoreMenuTourStep moreMenu_;
     DiscoveryTourSteps discovery_;
     CallerTuneTourSteps callerTune_;
+    SearchTourStep search_;
 };

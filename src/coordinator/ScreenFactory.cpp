@@ -9,6 +9,7 @@
 #include "screens/popular-album-top-trending/PopularAlbumTopTrendingVC.h"
 #include "screens/popular-artist-brand/PopularArtistBrandVC.h"
 #include "screens/radio/RadioVC.h"
+#include "screens/search/SearchVC.h"
 #include "screens/web-view/WebViewVC.h"
 
 namespace varnoli {
@@ -39,6 +40,9 @@ std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     });
     factory->registerScreen<WebViewVCValues>([](auto values, auto coordinator) {
         return std::make_unique<WebViewVC>(std::move(values), std::move(coordinator));
+    });
+    factory->registerScreen<SearchVCValues>([](SearchVCValues, std::shared_ptr<MainCoordinator> coordinator) {
+        return std::make_unique<SearchVC>(std::move(coordinator));
     });
     return factory;
 }

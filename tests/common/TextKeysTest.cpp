@@ -1,6 +1,7 @@
 #include "common/TextKeys.h"
 #include "core/LibraryResources.h"
 #include "core/PlayerMessageKey.h"
+#include "screens/search/SearchSectionKey.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,7 @@ TEST(TextKeys, TheStringTableHoldsEveryKeyAndNoOther) {
     addKeysOf<PlaylistSheetKey>(keys);
     addKeysOf<RadioKey>(keys);
     addKeysOf<CallerTuneKey>(keys);
+    addKeysOf<SearchSectionKey>(keys);
     const QSet<QString> table = stringTableKeys();
     EXPECT_EQ(sorted(keys - table), QStringList()) << "keys without a text";
     EXPECT_EQ(sorted(table - keys), QStringList()) << "texts no key asks for";

@@ -106,6 +106,13 @@ const Item* findBy(std::span<const Item> items, Key Item::*member, std::string_v
 
 }  // namespace
 
+// Their names are the library's built-in featured names.
+constexpr std::array kFeaturedArtists{
+    Artist{"436", "Rumi Haddad", "41.2K", "88,540", "", ""},
+    Artist{"437", "Kestra", "15.8K", "32,070", "", ""},
+    Artist{"19", "Oren", "6.4K", "11,920", "", ""},
+};
+
 std::span<const Artist> artists() {
     return kArtists;
 }
@@ -121,9 +128,13 @@ std::span<const Playlist> playlists() {
 std::span<const PodcastShow> podcastShows() {
     return kShows;
 }
+std::span<const Artist> featuredArtists() {
+    return kFeaturedArtists;
+}
 
 const Artist* findArtist(std::string_view id) {
-    return findBy(artists(), &Artist::id, id);
+    const Artist* artist = findBy(artists(), &Artist::id, id);
+    return artist != nullptr ? artist : findBy(featuredArtists(), &Artist::id, id);
 }
 const Album* findAlbum(std::string_view id) {
     return findBy(albums(), &Album::id, id);

@@ -62,8 +62,13 @@ struct PodcastShow {
 std::span<const Artist> artists();
 std::span<const Album> albums();
 std::span<const Song> songs();
+std::span<const Playlist> playlists();
 std::span<const PodcastShow> podcastShows();
+// The artists the library features on its search page: they have a page and
+// are found by search, but have no albums.
+std::span<const Artist> featuredArtists();
 
+// Featured artists included.
 const Artist* findArtist(std::string_view id);
 // Names compare without regard to ASCII letter case.
 const Artist* findArtistNamed(std::string_view name);

@@ -13,8 +13,16 @@ Json searchSection(std::string_view type, Json items) {
 
 Json artistHits(std::string_view keyword) {
     Json hits = Json::array();
-    for (const demo::Artist& artist : demo::artists()) {
-        if (demo::containsIgnoringCase(artist.name, keyword)) {
+    // Featured artists are found by their whole name, as their chips search it.
+    const auto matches = [keyword](const demo::Artist& artist, bool featured) {
+        return demo::containsIgnoringCase(artist.name, keyword) &&
+               (!featured || artist.name.size() == keyword.size());
+    };
+    for (const bool featured : {false, true}) {
+        for (const demo::Artist& artist : featured ? demo::featuredArtists() : demo::artists()) {
+            if (!matches(artist, featured)) {
+                continue;
+            }
             hits.push_back({{"ContentID", artist.id},
                             {"image", imageUrl("artist", artist.id)},
                             {"title", artist.name},
@@ -24,6 +32,22 @@ Json artistHits(std::string_view keyword) {
                             {"Artist", artist.name},
                             {"ArtistImage", imageUrl("artist", artist.id)},
                             {"Follower", artist.followers}});
+        }
+    }
+    return hits;
+}
+
+// Curated playlists; the provider sends them in the album slot, typed "P",
+// when no album matches.
+Json playlistHits(std::string_view keyword) {
+    Json hits = Json::array();
+    for (const demo::Playlist& playlist : demo::playlists()) {
+        if (demo::containsIgnoringCase(playlist.name, keyword)) {
+            hits.push_back({{"ContentID", playlist.id},
+                            {"image", imageUrl("playlist", playlist.id)},
+                            {"title", playlist.name},
+                            {"ContentType", "P"},
+                            {"Duration", "0"}});
         }
     }
     return hits;
@@ -90,6 +114,33 @@ Json showHits(std::string_view keyword) {
     return hits;
 }
 
+// Each part of a matching episode.
+Json podcastTrackHits(std::string_view keyword) {
+    Json hits = Json::array();
+    for (const demo::PodcastShow& show : demo::podcastShows()) {
+        for (const demo::Episode& episode : show.episodes) {
+            if (!demo::containsIgnoringCase(episode.name, keyword)) {
+                continue;
+            }
+            const std::string id = std::to_string(episode.id);
+            for (int part = 1; part <= episode.parts; ++part) {
+                const std::string number = std::to_string(part);
+                hits.push_back(
+                    {{"ContentID", std::to_string(episode.id * 10 + part)},
+                     {"image", imageUrl("episode", id)},
+                     {"title", std::string(episode.name) + " (Part " + number + ")"},
+                     {"ContentType", "PD" + std::string(show.code)},
+                     {"Duration", episode.duration},
+                     {"Type", "PT"},
+                     {"PlayUrl", "podcast/" + std::string(show.code) + "/" + id + "/part-" + number + ".mp3"},
+                     {"Artist", show.presenter},
+                     {"AlbumId", id}});
+            }
+        }
+    }
+    return hits;
+}
+
 Json episodeHits(std::string_view keyword) {
     Json hits = Json::array();
     for (const demo::PodcastShow& show : demo::podcastShows()) {
@@ -116,15 +167,19 @@ Reply search(const RecordedRequest& request) {
     const auto matches = [&keyword](Json (*hits)(std::string_view)) {
         return keyword.empty() ? Json::array() : hits(keyword);
     };
+    Json albums = matches(albumHits);
+    Json albumSlot = albums.empty() && !matches(playlistHits).empty()
+                         ? searchSection("P", matches(playlistHits))
+                         : searchSection("R", std::move(albums));
     Json body = success();
     body["data"] = {
         {"Artist", searchSection("A", matches(artistHits))},
-        {"Album", searchSection("R", matches(albumHits))},
+        {"Album", std::move(albumSlot)},
         {"Track", searchSection("S", matches(trackHits))},
         {"Video", searchSection("V", matches(videoHits))},
         {"PodcastShow", searchSection("PS", matches(showHits))},
         {"PodcastEpisode", searchSection("PE", matches(episodeHits))},
-        {"PodcastTrack", searchSection("PT", Json::array())},
+        {"PodcastTrack", searchSection("PT", matches(podcastTrackHits))},
     };
     return catalogueReply(request, body);
 }

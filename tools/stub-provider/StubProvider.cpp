@@ -169,13 +169,20 @@ void StubProvider::clearScripts() {
 }
 
 Gate StubProvider::hold(const std::string& method, const std::string& path) {
-    Gate gate;
+    return addHold({method, path, {}, Gate()});
+}
+
+Gate StubProvider::holdTarget(const std::string& method, const std::string& target) {
+    return addHold({method, {}, target, Gate()});
+}
+
+Gate StubProvider::addHold(Hold hold) {
     {
         std::lock_guard lock(mutex_);
-        holds_.push_back({method, path, gate});
+        holds_.push_back(hold);
     }
-    track(gate);
-    return gate;
+    track(hold.gate);
+    return hold.gate;
 }
 
 void StubProvider::track(Gate gate) {
@@ -210,7 +217,8 @@ std::optional<Gate> StubProvider::arrive(const RecordedRequest& request) {
     // The latest hold of a path takes over from earlier ones.
     const auto latestFirst = holds_ | std::views::reverse;
     const auto hold = std::ranges::find_if(latestFirst, [&request](const Hold& h) {
-        return h.method == request.method && h.path == request.path;
+        return h.method == request.method &&
+               (h.target.empty() ? h.path == request.path : h.target == request.target);
     });
     return hold == latestFirst.end() ? std::nullopt : std::optional(hold->gate);
 }

@@ -97,6 +97,9 @@ public:
     // released; then they are answered as usual. A later hold of the same path
     // takes over. stop() releases every gate, so a failing test never hangs on one.
     Gate hold(const std::string& method, const std::string& path);
+    // The same for the one raw target (path and query exactly as sent), so a
+    // test can hold back one search keyword and let another through.
+    Gate holdTarget(const std::string& method, const std::string& target);
 
     std::vector<RecordedRequest> requests() const;
     // Requests whose decoded path equals `path`, in arrival order.
@@ -112,7 +115,8 @@ private:
     };
     struct Hold {
         std::string method;
-        std::string path;
+        std::string path;    // empty when the hold is for one target
+        std::string target;  // empty when the hold is for a whole path
         Gate gate;
     };
 
@@ -120,6 +124,7 @@ private:
     // Records the request and hands back the gate it must wait at, if any.
     std::optional<Gate> arrive(const RecordedRequest& request);
     Reply answer(const RecordedRequest& request);
+    Gate addHold(Hold hold);
     // Keeps a gate for stop() to release; one met once stopping has begun is released at once.
     void track(Gate gate);
 

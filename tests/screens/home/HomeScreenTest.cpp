@@ -2,6 +2,7 @@
 #include "platform/HostSettings.h"
 #include "screens/home/HomeAdapter.h"
 #include "screens/home/HomeVC.h"
+#include "screens/search/SearchVC.h"
 #include "ui/Button.h"
 #include "ui/CollectionView.h"
 #include "ui/Label.h"
@@ -96,7 +97,7 @@ TEST_F(HomeScreenTest, SearchOpensSearchAndBackPopsTheScreen) {
     HomeVC* home = openHome();
     ASSERT_NE(home, nullptr);
     home->searchButton->sendActions(ui::Control::Event::TouchUpInside);
-    EXPECT_EQ(qobject_cast<PlaceholderScreen*>(top())->className(), "SearchVC");
+    EXPECT_NE(qobject_cast<SearchVC*>(top()), nullptr);
     navigation->popViewController(false);
     flushDeletes();
 

@@ -3,6 +3,7 @@
 #include "ProviderTest.h"
 #include "RealMediaStack.h"
 #include "WaitUntil.h"
+#include "WaitUntilSettled.h"
 
 #include "coordinator/MainCoordinator.h"
 #include "coordinator/ScreenFactory.h"
@@ -75,13 +76,21 @@ TEST_F(PlayerIntegrationTest, AListOpenedThroughTheCoordinatorPlaysAndReportsThe
                   kPlaybackBound));
     EXPECT_GT(player->popupItem()->progress(), 0);
     EXPECT_TRUE(player->isPlaying());
+    // Listening time is counted from progress ticks, which trail the clock by
+    // up to half a second: play past two seconds so at least one is counted.
+    ASSERT_TRUE(
+        waitUntil([&] { return player->outlets().currentTimeLabel->text() == QStringLiteral("00:02"); },
+                  kPlaybackBound));
 
     player->forwardMusic();
-    ASSERT_TRUE(waitUntil([&] { return !reportedIds().isEmpty(); }, kPlaybackBound));
+    // The report and the next song's path go out on their own connections, in either order.
+    const auto pathRequests = [&] { return provider.requestsTo("/api/v5/clientstreaming/getpth").size(); };
+    ASSERT_TRUE(waitUntil([&] { return !reportedIds().isEmpty() && pathRequests() >= 2; }, kPlaybackBound));
+    ASSERT_TRUE(waitUntilSettled());
     ASSERT_EQ(reportedIds().size(), 1);
     EXPECT_TRUE(reportedIds()[0].startsWith(QStringLiteral("s1 "))) << reportedIds()[0].toStdString();
     EXPECT_GE(reportedIds()[0].section(u' ', 1).toInt(), 1);
-    EXPECT_EQ(provider.requestsTo("/api/v5/clientstreaming/getpth").size(), 2u);
+    EXPECT_EQ(pathRequests(), 2u);
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#include "screens/search/cells/TrendingVideoCell.h"
+
+#include "screens/home/cells/TVideoCell.h"
+
+namespace varnoli {
+
+TrendingVideoCell::TrendingVideoCell()
+    : TrendingRowCell(TVideoCell::kReuseIdentifier, [] { return ui::make<TVideoCell>(); }) {}
+
+void TrendingVideoCell::fill(ui::CollectionViewCell& tile, int index) {
+    tileAs<TVideoCell>(tile).configure(dataSource.at(index));
+}
+
+}  // namespace varnoli
