@@ -2,6 +2,8 @@
 
 #include "base/ServiceContext.h"
 #include "coordinator/PlaceholderPlayer.h"
+#include "screens/album-details/AlbumDetailsVC.h"
+#include "screens/artist-details/ArtistDetailsVC.h"
 #include "screens/caller-tune/RBTSubscriptionConfirm.h"
 #include "screens/radio/RadioVC.h"
 #include "screens/web-view/WebViewVC.h"
@@ -28,6 +30,12 @@ std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     });
     factory->registerScreen<WebViewVCValues>([](auto values, auto coordinator) {
         return std::make_unique<WebViewVC>(std::move(values), std::move(coordinator));
+    });
+    factory->registerScreen<AlbumDetailsVCValues>([](auto values, auto coordinator) {
+        return std::make_unique<AlbumDetailsVC>(std::move(values), std::move(coordinator));
+    });
+    factory->registerScreen<ArtistDetailsVCValues>([](auto values, auto coordinator) {
+        return std::make_unique<ArtistDetailsVC>(std::move(values), std::move(coordinator));
     });
     return factory;
 }

@@ -82,6 +82,12 @@ struct RoadCase {
 
 class ContentCodeEntryTest : public CoordinatorTest {
 protected:
+    // The routes are under test, not the screens they open.
+    void SetUp() override {
+        CoordinatorTest::SetUp();
+        showPlaceholdersOnly();
+    }
+
     void open(const QByteArray& text) { wrapper->openRC(encoded(text), navigation, tabs.get()); }
 
     std::shared_ptr<RecordingLogNotifier> host = std::make_shared<RecordingLogNotifier>();

@@ -1,0 +1,149 @@
+#include "screens/album-details/AlbumDetailsAdapter.h"
+
+#include "common/CommonFooter.h"
+#include "common/SongsCell.h"
+#include "screens/album-details/DetailRows.h"
+#include "screens/album-details/cells/AlbumTopCell.h"
+#include "screens/album-details/cells/ArtistAlbumCell.h"
+#include "ui/CollectionView.h"
+#include "ui/Screen.h"
+
+namespace varnoli {
+
+namespace {
+
+constexpr double kSideInsets = 32;
+constexpr double kSongHeight = 64;
+constexpr double kAlbumsRowHeight = 212;
+constexpr double kFooterHeight = 20;
+constexpr double kSpacing = 12;
+constexpr double kLastSectionMargin = 16;
+
+}  // namespace
+
+int AlbumDetailsAdapter::numberOfSections(ui::CollectionView&) {
+    return lastSection() + 1;
+}
+
+int AlbumDetailsAdapter::numberOfItems(ui::CollectionView&, int section) {
+    return section == songs ? int(dataSource.size()) : 1;
+}
+
+ui::CollectionViewCell* AlbumDetailsAdapter::cellForItem(ui::CollectionView& collection,
+                                                         const ui::IndexPath& path) {
+    switch (path.section) {
+        case header:
+            return headerCell(collection, path);
+        case songs:
+            return songCell(collection, path);
+        default:
+            return albumsCell(collection, path);
+    }
+}
+
+ui::CollectionViewCell* AlbumDetailsAdapter::headerCell(ui::CollectionView& collection,
+                                                        const ui::IndexPath& path) {
+    auto* cell = dequeueCell<AlbumTopCell>(collection, QStringLiteral("AlbumTopCell"), path);
+    cell->configure(topData, !dataSource.isEmpty());
+    if (delegate) {
+        WeakRef<AlbumDetailsAdapterProtocol> page = delegate;
+        const AlbumDataModel item = topData;
+        cell->onPlay = [page] {
+            if (page) {
+                page->didTapPlay();
+            }
+        };
+        cell->onFav = [page] { return page && page->didTapFavourite(); };
+        cell->onShare = [page, item](ui::View*) {
+            if (page) {
+                page->didTapShare(item);
+            }
+        };
+    }
+    return cell;
+}
+
+ui::CollectionViewCell* AlbumDetailsAdapter::songCell(ui::CollectionView& collection,
+                                                      const ui::IndexPath& path) {
+    auto* cell = dequeueCell<SongsCell>(collection, QStringLiteral("SongsCell"), path);
+    WeakRef<AlbumDetailsAdapterProtocol> page = delegate;
+    fillSongRow(
+        *cell, dataSource.at(path.item),
+        [page](const SongDataModel& song) {
+            if (page) {
+                page->didTapMore(song);
+            }
+        },
+        [page](const std::optional<SongDataModel>& song) {
+            if (page) {
+                page->didTapRBT(song);
+            }
+        });
+    return cell;
+}
+
+ui::CollectionViewCell* AlbumDetailsAdapter::albumsCell(ui::CollectionView& collection,
+                                                        const ui::IndexPath& path) {
+    auto* cell = dequeueCell<ArtistAlbumCell>(collection, ArtistAlbumCell::kReuseIdentifier, path);
+    WeakRef<AlbumDetailsAdapterProtocol> page = delegate;
+    fillAlbumsRow(*cell, bottomData, [page](const AlbumDataModel& album) {
+        if (page) {
+            page->didSelectAlbum(album);
+        }
+    });
+    return cell;
+}
+
+ui::CollectionReusableView* AlbumDetailsAdapter::viewForSupplementaryElement(ui::CollectionView& collection,
+                                                                             ui::SupplementaryKind kind,
+                                                                             const ui::IndexPath& path) {
+    if (kind != ui::SupplementaryKind::Footer) {
+        return nullptr;
+    }
+    return collection.dequeueReusableSupplementaryView(kind, CommonFooter::kReuseIdentifier, path);
+}
+
+std::optional<QSizeF> AlbumDetailsAdapter::sizeForItem(ui::CollectionView&, const ui::IndexPath& path) {
+    const double width = ui::Screen::width() - kSideInsets;
+    switch (path.section) {
+        case header:
+            return QSizeF(width, AlbumTopCell::kBaseHeight + AlbumTopCell::headerSubtitleSpace);
+        case songs:
+            return QSizeF(width, kSongHeight);
+        default:
+            return QSizeF(width, kAlbumsRowHeight);
+    }
+}
+
+std::optional<ui::EdgeInsets> AlbumDetailsAdapter::insetForSection(ui::CollectionView&, int section) {
+    if (section != lastSection()) {
+        return ui::EdgeInsets{};
+    }
+    // A playlist's songs follow straight on from its header.
+    const bool isPlaylist = topData.contentType == QLatin1String("P");
+    return ui::EdgeInsets{isPlaylist ? 0 : kLastSectionMargin, 0, kLastSectionMargin, 0};
+}
+
+std::optional<double> AlbumDetailsAdapter::minimumLineSpacing(ui::CollectionView&, int) {
+    return kSpacing;
+}
+
+std::optional<double> AlbumDetailsAdapter::minimumInteritemSpacing(ui::CollectionView&, int) {
+    return kSpacing;
+}
+
+std::optional<QSizeF> AlbumDetailsAdapter::referenceSizeForFooter(ui::CollectionView&, int section) {
+    return section == lastSection() ? QSizeF(ui::Screen::width(), kFooterHeight) : QSizeF(0, 0);
+}
+
+bool AlbumDetailsAdapter::shouldSelectItem(ui::CollectionView&, const ui::IndexPath& path) {
+    return path.section == songs;
+}
+
+void AlbumDetailsAdapter::didSelectItem(ui::CollectionView&, const ui::IndexPath& path) {
+    if (path.section == songs && delegate) {
+        delegate->didSelectSong(path.item);
+    }
+}
+
+}  // namespace varnoli

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/WeakRef.h"
+#include "models/AlbumDataModel.h"
+#include "models/SongDataModel.h"
+#include "ui/CollectionViewDataSource.h"
+#include "ui/CollectionViewDelegate.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace varnoli {
+
+// What the album page's list tells its page.
+class AlbumDetailsAdapterProtocol : public virtual WeakTarget {
+public:
+    virtual void didTapPlay() = 0;
+    // The item's favourite state after the press.
+    virtual bool didTapFavourite() = 0;
+    virtual void didTapShare(const AlbumDataModel& content) = 0;
+    virtual void didTapMore(const SongDataModel& song) = 0;
+    virtual void didTapRBT(const std::optional<SongDataModel>& song) = 0;
+    virtual void didSelectSong(int at) = 0;
+    virtual void didSelectAlbum(const AlbumDataModel& album) = 0;
+};
+
+// The album page's list: the header, the songs and, when the artist has
+// other albums, a row of them; the footer under the last section.
+class AlbumDetailsAdapter : public ui::CollectionViewDataSource, public ui::CollectionViewDelegate {
+public:
+    enum Section { header = 0, songs = 1, albums = 2 };
+
+    AlbumDetailsAdapter(AlbumDetailsAdapterProtocol* owner, AlbumDataModel top)
+        : delegate(owner), topData(std::move(top)) {}
+
+    WeakRef<AlbumDetailsAdapterProtocol> delegate;
+    QList<SongDataModel> dataSource;
+    AlbumDataModel topData;
+    QList<AlbumDataModel> bottomData;
+
+    int numberOfSections(ui::CollectionView& collection) override;
+    int numberOfItems(ui::CollectionView& collection, int section) override;
+    ui::CollectionViewCell* cellForItem(ui::CollectionView& collection, const ui::IndexPath& path) override;
+    ui::CollectionReusableView* viewForSupplementaryElement(ui::CollectionView& collection,
+                                                            ui::SupplementaryKind kind,
+                                                            const ui::IndexPath& path) override;
+
+    std::optional<QSizeF> sizeForItem(ui::CollectionView& collection, const ui::IndexPath& path) override;
+    std::optional<ui::EdgeInsets> insetForSection(ui::CollectionView& collection, int section) override;
+    std::optional<double> minimumLineSpacing(ui::CollectionView& collection, int section) override;
+    std::optional<double> minimumInteritemSpacing(ui::CollectionView& collection, int section) override;
+    std::optional<QSizeF> referenceSizeForFooter(ui::CollectionView& collection, int section) override;
+    bool shouldSelectItem(ui::CollectionView& collection, const ui::IndexPath& path) override;
+    void didSelectItem(ui::CollectionView& collection, const ui::IndexPath& path) override;
+
+private:
+    int lastSection() const { return bottomData.isEmpty() ? songs : albums; }
+    ui::CollectionViewCell* headerCell(ui::CollectionView& collection, const ui::IndexPath& path);
+    ui::CollectionViewCell* songCell(ui::CollectionView& collection, const ui::IndexPath& path);
+    ui::CollectionViewCell* albumsCell(ui::CollectionView& collection, const ui::IndexPath& path);
+};
+
+}  // namespace varnoli

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "base/WeakRef.h"
+#include "models/AlbumDataModel.h"
+#include "models/ArtistDataModel.h"
+#include "models/SongDataModel.h"
+#include "ui/CollectionViewDataSource.h"
+#include "ui/CollectionViewDelegate.h"
+
+#include <QList>
+#include <QPointer>
+
+#include <optional>
+
+namespace varnoli {
+
+namespace ui {
+class View;
+}
+
+// What the artist page's list tells its page.
+class ArtistDetailsAdapterProtocol : public virtual WeakTarget {
+public:
+    virtual void playArtist() = 0;
+    // Whether the artist is followed after the press.
+    virtual bool toggleArtistFavourite() = 0;
+    virtual void shareArtist(ui::View* sender) = 0;
+    virtual void playSong(const QList<SongDataModel>& songs, int index) = 0;
+    virtual void openMoreMenu(const SongDataModel& song) = 0;
+    virtual void openCallerTune(const std::optional<SongDataModel>& song) = 0;
+    virtual void openAlbum(const AlbumDataModel& album) = 0;
+    virtual void openArtist(const ArtistDataModel& artist) = 0;
+};
+
+// The artist page's list: header, biography, banner, songs, albums and
+// other artists, in six fixed sections; a section without its data has no
+// item. The other artists are shown in a random order.
+class ArtistDetailsAdapter : public ui::CollectionViewDataSource, public ui::CollectionViewDelegate {
+public:
+    enum Section { header = 0, biography = 1, banner = 2, songs = 3, albums = 4, youMayLike = 5 };
+
+    ArtistDetailsAdapter(ArtistDetailsAdapterProtocol* owner, ArtistDataModel artist,
+                         QList<ArtistDataModel> otherArtists, ui::CollectionView* collection);
+
+    WeakRef<ArtistDetailsAdapterProtocol> delegate;
+    QList<SongDataModel> dataSource;
+    const ArtistDataModel topSectionData;
+    std::optional<QString> biographyData;
+    std::optional<AlbumDataModel> bannerData;
+    QList<AlbumDataModel> albumByArtistData;
+    const QList<ArtistDataModel> youMightLikeData;
+    QPointer<ui::CollectionView> collectionView;
+    bool isBioGraphySelect = false;
+
+    // Shows the songs and the header's play state for them.
+    void setSongs(const QList<SongDataModel>& songList);
+
+    int numberOfSections(ui::CollectionView& collection) override;
+    int numberOfItems(ui::CollectionView& collection, int section) override;
+    ui::CollectionViewCell* cellForItem(ui::CollectionView& collection, const ui::IndexPath& path) override;
+    ui::CollectionReusableView* viewForSupplementaryElement(ui::CollectionView& collection,
+                                                            ui::SupplementaryKind kind,
+                                                            const ui::IndexPath& path) override;
+
+    std::optional<QSizeF> sizeForItem(ui::CollectionView& collection, const ui::IndexPath& path) override;
+    std::optional<ui::EdgeInsets> insetForSection(ui::CollectionView& collection, int section) override;
+    std::optional<double> minimumLineSpacing(ui::CollectionView& collection, int section) override;
+    std::optional<double> minimumInteritemSpacing(ui::CollectionView& collection, int section) override;
+    std::optional<QSizeF> referenceSizeForFooter(ui::CollectionView& collection, int section) override;
+    bool shouldSelectItem(ui::CollectionView& collection, const ui::IndexPath& path) override;
+    void didSelectItem(ui::CollectionView& collection, const ui::IndexPath& path) override;
+
+private:
+    double biographyHeight() const;
+    void toggleBiography(class BiographyCell* cell);
+    ui::CollectionViewCell* headerCell(ui::CollectionView& collection, const ui::IndexPath& path);
+    ui::CollectionViewCell* biographyCell(ui::CollectionView& collection, const ui::IndexPath& path);
+    ui::CollectionViewCell* bannerCell(ui::CollectionView& collection, const ui::IndexPath& path);
+    ui::CollectionViewCell* songCell(ui::CollectionView& collection, const ui::IndexPath& path);
+    ui::CollectionViewCell* albumsCell(ui::CollectionView& collection, const ui::IndexPath& path);
+    ui::CollectionViewCell* youMayLikeCell(ui::CollectionView& collection, const ui::IndexPath& path);
+};
+
+}  // namespace varnoli
