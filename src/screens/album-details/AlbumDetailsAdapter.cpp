@@ -32,66 +32,26 @@ int AlbumDetailsAdapter::numberOfItems(ui::CollectionView&, int section) {
 ui::CollectionViewCell* AlbumDetailsAdapter::cellForItem(ui::CollectionView& collection,
                                                          const ui::IndexPath& path) {
     switch (path.section) {
-        case header:
-            return headerCell(collection, path);
-        case songs:
-            return songCell(collection, path);
-        default:
-            return albumsCell(collection, path);
-    }
-}
-
-ui::CollectionViewCell* AlbumDetailsAdapter::headerCell(ui::CollectionView& collection,
-                                                        const ui::IndexPath& path) {
-    auto* cell = dequeueCell<AlbumTopCell>(collection, QStringLiteral("AlbumTopCell"), path);
-    cell->configure(topData, !dataSource.isEmpty());
-    if (delegate) {
-        WeakRef<AlbumDetailsAdapterProtocol> page = delegate;
-        const AlbumDataModel item = topData;
-        cell->onPlay = [page] {
-            if (page) {
-                page->didTapPlay();
+        case header: {
+            auto* cell = dequeueCell<AlbumTopCell>(collection, QStringLiteral("AlbumTopCell"), path);
+            cell->configure(topData, !dataSource.isEmpty());
+            // Without a page the header keeps the answers it has.
+            if (delegate) {
+                wireHeader(*cell, delegate.get());
             }
-        };
-        cell->onFav = [page] { return page && page->didTapFavourite(); };
-        cell->onShare = [page, item](ui::View*) {
-            if (page) {
-                page->didTapShare(item);
-            }
-        };
-    }
-    return cell;
-}
-
-ui::CollectionViewCell* AlbumDetailsAdapter::songCell(ui::CollectionView& collection,
-                                                      const ui::IndexPath& path) {
-    auto* cell = dequeueCell<SongsCell>(collection, QStringLiteral("SongsCell"), path);
-    WeakRef<AlbumDetailsAdapterProtocol> page = delegate;
-    fillSongRow(
-        *cell, dataSource.at(path.item),
-        [page](const SongDataModel& song) {
-            if (page) {
-                page->didTapMore(song);
-            }
-        },
-        [page](const std::optional<SongDataModel>& song) {
-            if (page) {
-                page->didTapRBT(song);
-            }
-        });
-    return cell;
-}
-
-ui::CollectionViewCell* AlbumDetailsAdapter::albumsCell(ui::CollectionView& collection,
-                                                        const ui::IndexPath& path) {
-    auto* cell = dequeueCell<ArtistAlbumCell>(collection, ArtistAlbumCell::kReuseIdentifier, path);
-    WeakRef<AlbumDetailsAdapterProtocol> page = delegate;
-    fillAlbumsRow(*cell, bottomData, [page](const AlbumDataModel& album) {
-        if (page) {
-            page->didSelectAlbum(album);
+            return cell;
         }
-    });
-    return cell;
+        case songs: {
+            auto* cell = dequeueCell<SongsCell>(collection, QStringLiteral("SongsCell"), path);
+            fillSongRow(*cell, dataSource.at(path.item), delegate.get());
+            return cell;
+        }
+        default: {
+            auto* cell = dequeueCell<ArtistAlbumCell>(collection, ArtistAlbumCell::kReuseIdentifier, path);
+            fillAlbumsRow(*cell, bottomData, delegate.get());
+            return cell;
+        }
+    }
 }
 
 ui::CollectionReusableView* AlbumDetailsAdapter::viewForSupplementaryElement(ui::CollectionView& collection,

@@ -3,6 +3,7 @@
 #include "base/WeakRef.h"
 #include "models/AlbumDataModel.h"
 #include "models/SongDataModel.h"
+#include "screens/album-details/DetailRows.h"
 #include "ui/CollectionViewDataSource.h"
 #include "ui/CollectionViewDelegate.h"
 
@@ -12,17 +13,10 @@
 
 namespace varnoli {
 
-// What the album page's list tells its page.
-class AlbumDetailsAdapterProtocol : public virtual WeakTarget {
+// What the album page's list tells its page, besides its header and rows.
+class AlbumDetailsAdapterProtocol : public virtual DetailPageOwner {
 public:
-    virtual void didTapPlay() = 0;
-    // The item's favourite state after the press.
-    virtual bool didTapFavourite() = 0;
-    virtual void didTapShare(const AlbumDataModel& content) = 0;
-    virtual void didTapMore(const SongDataModel& song) = 0;
-    virtual void didTapRBT(const std::optional<SongDataModel>& song) = 0;
     virtual void didSelectSong(int at) = 0;
-    virtual void didSelectAlbum(const AlbumDataModel& album) = 0;
 };
 
 // The album page's list: the header, the songs and, when the artist has
@@ -56,9 +50,6 @@ public:
 
 private:
     int lastSection() const { return bottomData.isEmpty() ? songs : albums; }
-    ui::CollectionViewCell* headerCell(ui::CollectionView& collection, const ui::IndexPath& path);
-    ui::CollectionViewCell* songCell(ui::CollectionView& collection, const ui::IndexPath& path);
-    ui::CollectionViewCell* albumsCell(ui::CollectionView& collection, const ui::IndexPath& path);
 };
 
 }  // namespace varnoli

@@ -1,24 +1,46 @@
 #include "screens/album-details/DetailRows.h"
 
 #include "common/SongsCell.h"
+#include "screens/album-details/cells/AlbumTopCell.h"
 #include "screens/album-details/cells/ArtistAlbumCell.h"
 
 namespace varnoli {
 
-void fillSongRow(SongsCell& cell, const SongDataModel& song, std::function<void(const SongDataModel&)> onMore,
-                 std::function<void(const std::optional<SongDataModel>&)> onCallerTune) {
+void wireHeader(AlbumTopCell& cell, WeakRef<DetailPageOwner> page) {
+    cell.onPlay = [page] {
+        if (page) {
+            page->playFromHeader();
+        }
+    };
+    cell.onFav = [page] { return page && page->toggleFavourite(); };
+    cell.onShare = [page](ui::View*) {
+        if (page) {
+            page->shareContent();
+        }
+    };
+}
+
+void fillSongRow(SongsCell& cell, const SongDataModel& song, WeakRef<DetailPageOwner> page) {
     cell.configure(song);
-    cell.onMoreMenu = [song, onMore = std::move(onMore)] { onMore(song); };
-    cell.onRBT = std::move(onCallerTune);
+    cell.onMoreMenu = [page, song] {
+        if (page) {
+            page->openMoreMenu(song);
+        }
+    };
+    cell.onRBT = [page](const std::optional<SongDataModel>& tapped) {
+        if (page) {
+            page->openCallerTune(tapped);
+        }
+    };
 }
 
 void fillAlbumsRow(ArtistAlbumCell& cell, const QList<AlbumDataModel>& albums,
-                   std::function<void(const AlbumDataModel&)> onAlbum) {
+                   WeakRef<DetailPageOwner> page) {
     cell.dataSource = QList<AlbumRowItem>(albums.cbegin(), albums.cend());
     cell.collectionView->reloadData();
-    cell.onAlbumItemPressed = [onAlbum = std::move(onAlbum)](const AlbumRowItem& item) {
-        if (const auto* album = std::get_if<AlbumDataModel>(&item)) {
-            onAlbum(*album);
+    cell.onAlbumItemPressed = [page](const AlbumRowItem& item) {
+        if (const auto* album = std::get_if<AlbumDataModel>(&item); album != nullptr && page) {
+            page->openAlbum(*album);
         }
     };
 }

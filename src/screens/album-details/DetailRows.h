@@ -1,18 +1,32 @@
 #pragma once
 
+#include "base/WeakRef.h"
 #include "models/AlbumDataModel.h"
 #include "models/SongDataModel.h"
 #include "ui/CollectionView.h"
 
 #include <QList>
 
-#include <functional>
 #include <optional>
 
 namespace varnoli {
 
+class AlbumTopCell;
 class ArtistAlbumCell;
 class SongsCell;
+
+// What the header and the rows of a detail page (album, artist) tell it.
+class DetailPageOwner : public virtual WeakTarget {
+public:
+    // The header's play button.
+    virtual void playFromHeader() = 0;
+    // The header's favourite button; the content's state after the press.
+    virtual bool toggleFavourite() = 0;
+    virtual void shareContent() = 0;
+    virtual void openMoreMenu(const SongDataModel& song) = 0;
+    virtual void openCallerTune(const std::optional<SongDataModel>& song) = 0;
+    virtual void openAlbum(const AlbumDataModel& album) = 0;
+};
 
 // The cell registered under `identifier`; any other is a wiring fault that
 // stops the library.
@@ -26,13 +40,12 @@ Cell* dequeueCell(ui::CollectionView& collection, const QString& identifier, con
     return cell;
 }
 
-// A detail page's song row for `song`: the more button hands over that song,
-// the caller-tune button the one the row reports.
-void fillSongRow(SongsCell& cell, const SongDataModel& song, std::function<void(const SongDataModel&)> onMore,
-                 std::function<void(const std::optional<SongDataModel>&)> onCallerTune);
-
-// A detail page's row of album tiles; a tapped tile hands over its album.
-void fillAlbumsRow(ArtistAlbumCell& cell, const QList<AlbumDataModel>& albums,
-                   std::function<void(const AlbumDataModel&)> onAlbum);
+// The header's buttons, reaching the page while it lives.
+void wireHeader(AlbumTopCell& cell, WeakRef<DetailPageOwner> page);
+// A song row for `song`: the more button hands over that song, the
+// caller-tune button the one the row reports.
+void fillSongRow(SongsCell& cell, const SongDataModel& song, WeakRef<DetailPageOwner> page);
+// A row of album tiles; a tapped tile hands over its album.
+void fillAlbumsRow(ArtistAlbumCell& cell, const QList<AlbumDataModel>& albums, WeakRef<DetailPageOwner> page);
 
 }  // namespace varnoli

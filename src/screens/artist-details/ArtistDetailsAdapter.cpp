@@ -73,38 +73,33 @@ int ArtistDetailsAdapter::numberOfItems(ui::CollectionView&, int section) {
 ui::CollectionViewCell* ArtistDetailsAdapter::cellForItem(ui::CollectionView& collection,
                                                           const ui::IndexPath& path) {
     switch (path.section) {
-        case header:
-            return headerCell(collection, path);
+        case header: {
+            auto* cell = dequeueCell<ArtistTopCell>(collection, QStringLiteral("ArtistTopCell"), path);
+            cell->configure(topSectionData, !dataSource.isEmpty());
+            wireHeader(*cell, delegate.get());
+            return cell;
+        }
         case biography:
             return biographyCell(collection, path);
-        case banner:
-            return bannerCell(collection, path);
-        case songs:
-            return songCell(collection, path);
-        case albums:
-            return albumsCell(collection, path);
+        case banner: {
+            auto* cell = dequeueCell<ArtistBannerCell>(collection, ArtistBannerCell::kReuseIdentifier, path);
+            cell->configure(topSectionData.artistName.value_or(QString()),
+                            topSectionData.image.value_or(QString()));
+            return cell;
+        }
+        case songs: {
+            auto* cell = dequeueCell<SongsCell>(collection, QStringLiteral("SongsCell"), path);
+            fillSongRow(*cell, dataSource.at(path.item), delegate.get());
+            return cell;
+        }
+        case albums: {
+            auto* cell = dequeueCell<ArtistAlbumCell>(collection, ArtistAlbumCell::kReuseIdentifier, path);
+            fillAlbumsRow(*cell, albumByArtistData, delegate.get());
+            return cell;
+        }
         default:
             return youMayLikeCell(collection, path);
     }
-}
-
-ui::CollectionViewCell* ArtistDetailsAdapter::headerCell(ui::CollectionView& collection,
-                                                         const ui::IndexPath& path) {
-    auto* cell = dequeueCell<ArtistTopCell>(collection, QStringLiteral("ArtistTopCell"), path);
-    cell->configure(topSectionData, !dataSource.isEmpty());
-    WeakRef<ArtistDetailsAdapterProtocol> page = delegate;
-    cell->onPlay = [page] {
-        if (page) {
-            page->playArtist();
-        }
-    };
-    cell->onFav = [page] { return page && page->toggleArtistFavourite(); };
-    cell->onShare = [page](ui::View* sender) {
-        if (page) {
-            page->shareArtist(sender);
-        }
-    };
-    return cell;
 }
 
 ui::CollectionViewCell* ArtistDetailsAdapter::biographyCell(ui::CollectionView& collection,
@@ -129,44 +124,6 @@ void ArtistDetailsAdapter::toggleBiography(BiographyCell* cell) {
     if (collectionView) {
         collectionView->reloadSections({biography});
     }
-}
-
-ui::CollectionViewCell* ArtistDetailsAdapter::bannerCell(ui::CollectionView& collection,
-                                                         const ui::IndexPath& path) {
-    auto* cell = dequeueCell<ArtistBannerCell>(collection, ArtistBannerCell::kReuseIdentifier, path);
-    cell->configure(topSectionData.artistName.value_or(QString()), topSectionData.image.value_or(QString()));
-    return cell;
-}
-
-ui::CollectionViewCell* ArtistDetailsAdapter::songCell(ui::CollectionView& collection,
-                                                       const ui::IndexPath& path) {
-    auto* cell = dequeueCell<SongsCell>(collection, QStringLiteral("SongsCell"), path);
-    WeakRef<ArtistDetailsAdapterProtocol> page = delegate;
-    fillSongRow(
-        *cell, dataSource.at(path.item),
-        [page](const SongDataModel& song) {
-            if (page) {
-                page->openMoreMenu(song);
-            }
-        },
-        [page](const std::optional<SongDataModel>& song) {
-            if (page) {
-                page->openCallerTune(song);
-            }
-        });
-    return cell;
-}
-
-ui::CollectionViewCell* ArtistDetailsAdapter::albumsCell(ui::CollectionView& collection,
-                                                         const ui::IndexPath& path) {
-    auto* cell = dequeueCell<ArtistAlbumCell>(collection, ArtistAlbumCell::kReuseIdentifier, path);
-    WeakRef<ArtistDetailsAdapterProtocol> page = delegate;
-    fillAlbumsRow(*cell, albumByArtistData, [page](const AlbumDataModel& album) {
-        if (page) {
-            page->openAlbum(album);
-        }
-    });
-    return cell;
 }
 
 ui::CollectionViewCell* ArtistDetailsAdapter::youMayLikeCell(ui::CollectionView& collection,

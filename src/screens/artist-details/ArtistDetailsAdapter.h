@@ -4,6 +4,7 @@
 #include "models/AlbumDataModel.h"
 #include "models/ArtistDataModel.h"
 #include "models/SongDataModel.h"
+#include "screens/album-details/DetailRows.h"
 #include "ui/CollectionViewDataSource.h"
 #include "ui/CollectionViewDelegate.h"
 
@@ -14,21 +15,10 @@
 
 namespace varnoli {
 
-namespace ui {
-class View;
-}
-
-// What the artist page's list tells its page.
-class ArtistDetailsAdapterProtocol : public virtual WeakTarget {
+// What the artist page's list tells its page, besides its header and rows.
+class ArtistDetailsAdapterProtocol : public virtual DetailPageOwner {
 public:
-    virtual void playArtist() = 0;
-    // Whether the artist is followed after the press.
-    virtual bool toggleArtistFavourite() = 0;
-    virtual void shareArtist(ui::View* sender) = 0;
     virtual void playSong(const QList<SongDataModel>& songs, int index) = 0;
-    virtual void openMoreMenu(const SongDataModel& song) = 0;
-    virtual void openCallerTune(const std::optional<SongDataModel>& song) = 0;
-    virtual void openAlbum(const AlbumDataModel& album) = 0;
     virtual void openArtist(const ArtistDataModel& artist) = 0;
 };
 
@@ -73,11 +63,7 @@ public:
 private:
     double biographyHeight() const;
     void toggleBiography(class BiographyCell* cell);
-    ui::CollectionViewCell* headerCell(ui::CollectionView& collection, const ui::IndexPath& path);
     ui::CollectionViewCell* biographyCell(ui::CollectionView& collection, const ui::IndexPath& path);
-    ui::CollectionViewCell* bannerCell(ui::CollectionView& collection, const ui::IndexPath& path);
-    ui::CollectionViewCell* songCell(ui::CollectionView& collection, const ui::IndexPath& path);
-    ui::CollectionViewCell* albumsCell(ui::CollectionView& collection, const ui::IndexPath& path);
     ui::CollectionViewCell* youMayLikeCell(ui::CollectionView& collection, const ui::IndexPath& path);
 };
 

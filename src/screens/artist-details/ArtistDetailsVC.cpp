@@ -1,26 +1,16 @@
 #include "screens/artist-details/ArtistDetailsVC.h"
 
-#include "common/AppColor.h"
-#include "common/BackSearchBar.h"
 #include "common/CommonFooter.h"
 #include "common/SongsCell.h"
-#include "common/TextKeys.h"
-#include "coordinator/MainCoordinator.h"
-#include "coordinator/MusicPlayerPresenting.h"
 #include "core/Log.h"
 #include "screens/album-details/DetailSongActions.h"
-#include "screens/album-details/PlayingSongRow.h"
 #include "screens/album-details/cells/ArtistAlbumCell.h"
+#include "screens/artist-details/BiographyOverrides.h"
 #include "screens/artist-details/cells/ArtistBannerCell.h"
 #include "screens/artist-details/cells/ArtistTopCell.h"
 #include "screens/artist-details/cells/BiographyCell.h"
 #include "screens/artist-details/cells/YouMayLikeCell.h"
-#include "ui/Button.h"
 #include "ui/CollectionView.h"
-#include "ui/Label.h"
-#include "ui/Toast.h"
-
-#include <algorithm>
 
 namespace varnoli {
 
@@ -29,26 +19,14 @@ constexpr double kListInset = 16;
 }  // namespace
 
 ArtistDetailsVC::ArtistDetailsVC(ArtistDetailsVCValues values, std::shared_ptr<MainCoordinator> opener)
-    : coordinator(std::move(opener)),
+    : DetailPageVC(MenuFromType::Artist, std::move(opener)),
       artistDetails(values.artistDetails.value_or(ArtistDataModel{})),
       otherArtist(std::move(values.otherArtist)) {}
 
 ArtistDetailsVC::~ArtistDetailsVC() = default;
 
-void ArtistDetailsVC::loadView() {
-    auto* root = new ui::View;
-    navBar = new BackSearchBar;
-    navBar->backButton->onTap([this] { onBackPressed(); });
-    navBar->searchButton->onTap([this] { onSearchPressed(); });
-    root->addSubview(navBar);
-    collectionView = new ui::CollectionView;
-    root->addSubview(collectionView);
-    setView(root);
-}
-
 void ArtistDetailsVC::viewDidLoad() {
-    navBar->titleLabel->setText(localized(ToastMessageKey::back));
-    view()->setBackgroundColor(AppColor::background());
+    DetailPageVC::viewDidLoad();
     collectionView->registerCell<ArtistTopCell>(QStringLiteral("ArtistTopCell"));
     collectionView->registerCell<BiographyCell>(BiographyCell::kReuseIdentifier);
     collectionView->registerCell<ArtistBannerCell>(ArtistBannerCell::kReuseIdentifier);
@@ -59,8 +37,6 @@ void ArtistDetailsVC::viewDidLoad() {
                                                             CommonFooter::kReuseIdentifier);
     collectionView->setBackgroundColor(Qt::transparent);
     collectionView->setContentInset(ui::EdgeInsets::all(kListInset));
-    actions_ = std::make_unique<DetailSongActions>(MenuFromType::Artist, this, coordinator,
-                                                   [this] { collectionView->reloadData(); });
     setUp();
 }
 
@@ -76,50 +52,16 @@ void ArtistDetailsVC::setUp() {
     vm->fetchArtistDetails();
 }
 
-// Follows the player only while on top: a page covered by another is not
-// the one the listener looks at.
-void ArtistDetailsVC::viewWillAppear(bool animated) {
-    ui::ViewController::viewWillAppear(animated);
-    playingSongObserver_ = platform::NotificationCenter::shared().addObserver(
-        currentMusicIndexNotification(), this, [this](const platform::Notification& notification) {
-            selectPlayingSong(notification, artistRoot(artistDetails), adapter->dataSource.size(),
-                              *collectionView, ArtistDetailsAdapter::songs);
-        });
+const QList<SongDataModel>& ArtistDetailsVC::songs() const {
+    return adapter->dataSource;
 }
 
-void ArtistDetailsVC::viewWillDisappear(bool animated) {
-    ui::ViewController::viewWillDisappear(animated);
-    if (playingSongObserver_) {
-        platform::NotificationCenter::shared().removeObserver(*playingSongObserver_);
-        playingSongObserver_.reset();
-    }
+void ArtistDetailsVC::songsLoaded(const QList<SongDataModel>& list) {
+    adapter->setSongs(list);
 }
 
-void ArtistDetailsVC::viewDidLayoutSubviews() {
-    const QRectF bounds = view()->bounds();
-    navBar->setFrame(QRectF(0, 0, bounds.width(), BackSearchBar::kHeight));
-    collectionView->setFrame(QRectF(0, BackSearchBar::kHeight, bounds.width(),
-                                    std::max(0.0, bounds.height() - BackSearchBar::kHeight)));
-}
-
-void ArtistDetailsVC::onBackPressed() {
-    if (coordinator) {
-        coordinator->pop(true);
-    }
-}
-
-void ArtistDetailsVC::onSearchPressed() {
-    if (coordinator) {
-        coordinator->gotoSearch();
-    }
-}
-
-void ArtistDetailsVC::songsLoaded(const QList<SongDataModel>& songs) {
-    adapter->setSongs(songs);
-}
-
-void ArtistDetailsVC::songsChecked(const QList<SongDataModel>& songs) {
-    adapter->setSongs(songs);
+void ArtistDetailsVC::songsChecked(const QList<SongDataModel>& list) {
+    adapter->setSongs(list);
 }
 
 void ArtistDetailsVC::biographyLoaded(const QString& biography) {
@@ -147,46 +89,24 @@ void ArtistDetailsVC::albumsLoaded(const QList<AlbumDataModel>& albums) {
 }
 
 void ArtistDetailsVC::onFailed(const QString& error) {
-    log(LogLevel::alert, error);
-    ui::ToastPresenter::current().show(*view(), error);
+    showFailure(error);
 }
 
-void ArtistDetailsVC::playArtist() {
-    MusicPlayerPresenting& player = MusicPlayerPresenting::shared();
-    if (player.root == artistRoot(artistDetails)) {
-        player.togglePlayPause();
-    } else if (coordinator) {
-        coordinator->openMusicPlayer(adapter->dataSource, 0, artistRoot(artistDetails), /*isRadio=*/false);
-    }
+void ArtistDetailsVC::playFromHeader() {
+    playFromStart();
 }
 
-bool ArtistDetailsVC::toggleArtistFavourite() {
+bool ArtistDetailsVC::toggleFavourite() {
     return vm->toggleFavourite();
 }
 
-void ArtistDetailsVC::shareArtist(ui::View*) {
-    const RootModel root = artistRoot(artistDetails);
-    shareWithHost(coordinator, root.contentId, artistDetails.contentType.value_or(QStringLiteral("A")));
+void ArtistDetailsVC::shareContent() {
+    shareWithHost(coordinator, artistRoot(artistDetails).contentId,
+                  artistDetails.contentType.value_or(QStringLiteral("A")));
 }
 
-void ArtistDetailsVC::playSong(const QList<SongDataModel>& songs, int index) {
-    if (coordinator) {
-        coordinator->openMusicPlayer(songs, index, artistRoot(artistDetails), /*isRadio=*/false);
-    }
-}
-
-void ArtistDetailsVC::openMoreMenu(const SongDataModel& song) {
-    actions_->showMoreMenu(song);
-}
-
-void ArtistDetailsVC::openCallerTune(const std::optional<SongDataModel>& song) {
-    actions_->offerCallerTune(song);
-}
-
-void ArtistDetailsVC::openAlbum(const AlbumDataModel& album) {
-    if (coordinator) {
-        coordinator->gotoAlbumDetails(album);
-    }
+void ArtistDetailsVC::playSong(const QList<SongDataModel>& list, int index) {
+    playFrom(list, index);
 }
 
 void ArtistDetailsVC::openArtist(const ArtistDataModel& artist) {

@@ -6,6 +6,7 @@
 #include "common/SongsCell.h"
 #include "common/TextKeys.h"
 #include "platform/HostSettings.h"
+#include "screens/artist-details/BiographyOverrides.h"
 #include "screens/artist-details/cells/ArtistTopCell.h"
 #include "screens/artist-details/cells/BiographyCell.h"
 #include "screens/artist-details/cells/YouMayLikeCell.h"
