@@ -1,6 +1,5 @@
 #include "screens/album-details/AlbumDetailsAdapter.h"
 
-#include "common/CommonFooter.h"
 #include "common/SongsCell.h"
 #include "screens/album-details/DetailRows.h"
 #include "screens/album-details/cells/AlbumTopCell.h"
@@ -16,7 +15,6 @@ constexpr double kSideInsets = 32;
 constexpr double kSongHeight = 64;
 constexpr double kAlbumsRowHeight = 212;
 constexpr double kFooterHeight = 20;
-constexpr double kSpacing = 12;
 constexpr double kLastSectionMargin = 16;
 
 }  // namespace
@@ -54,15 +52,6 @@ ui::CollectionViewCell* AlbumDetailsAdapter::cellForItem(ui::CollectionView& col
     }
 }
 
-ui::CollectionReusableView* AlbumDetailsAdapter::viewForSupplementaryElement(ui::CollectionView& collection,
-                                                                             ui::SupplementaryKind kind,
-                                                                             const ui::IndexPath& path) {
-    if (kind != ui::SupplementaryKind::Footer) {
-        return nullptr;
-    }
-    return collection.dequeueReusableSupplementaryView(kind, CommonFooter::kReuseIdentifier, path);
-}
-
 std::optional<QSizeF> AlbumDetailsAdapter::sizeForItem(ui::CollectionView&, const ui::IndexPath& path) {
     const double width = ui::Screen::width() - kSideInsets;
     switch (path.section) {
@@ -82,14 +71,6 @@ std::optional<ui::EdgeInsets> AlbumDetailsAdapter::insetForSection(ui::Collectio
     // A playlist's songs follow straight on from its header.
     const bool isPlaylist = topData.contentType == QLatin1String("P");
     return ui::EdgeInsets{isPlaylist ? 0 : kLastSectionMargin, 0, kLastSectionMargin, 0};
-}
-
-std::optional<double> AlbumDetailsAdapter::minimumLineSpacing(ui::CollectionView&, int) {
-    return kSpacing;
-}
-
-std::optional<double> AlbumDetailsAdapter::minimumInteritemSpacing(ui::CollectionView&, int) {
-    return kSpacing;
 }
 
 std::optional<QSizeF> AlbumDetailsAdapter::referenceSizeForFooter(ui::CollectionView&, int section) {

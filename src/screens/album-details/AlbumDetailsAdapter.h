@@ -4,8 +4,6 @@
 #include "models/AlbumDataModel.h"
 #include "models/SongDataModel.h"
 #include "screens/album-details/DetailRows.h"
-#include "ui/CollectionViewDataSource.h"
-#include "ui/CollectionViewDelegate.h"
 
 #include <QList>
 
@@ -21,7 +19,7 @@ public:
 
 // The album page's list: the header, the songs and, when the artist has
 // other albums, a row of them; the footer under the last section.
-class AlbumDetailsAdapter : public ui::CollectionViewDataSource, public ui::CollectionViewDelegate {
+class AlbumDetailsAdapter : public DetailList {
 public:
     enum Section { header = 0, songs = 1, albums = 2 };
 
@@ -36,14 +34,9 @@ public:
     int numberOfSections(ui::CollectionView& collection) override;
     int numberOfItems(ui::CollectionView& collection, int section) override;
     ui::CollectionViewCell* cellForItem(ui::CollectionView& collection, const ui::IndexPath& path) override;
-    ui::CollectionReusableView* viewForSupplementaryElement(ui::CollectionView& collection,
-                                                            ui::SupplementaryKind kind,
-                                                            const ui::IndexPath& path) override;
 
     std::optional<QSizeF> sizeForItem(ui::CollectionView& collection, const ui::IndexPath& path) override;
     std::optional<ui::EdgeInsets> insetForSection(ui::CollectionView& collection, int section) override;
-    std::optional<double> minimumLineSpacing(ui::CollectionView& collection, int section) override;
-    std::optional<double> minimumInteritemSpacing(ui::CollectionView& collection, int section) override;
     std::optional<QSizeF> referenceSizeForFooter(ui::CollectionView& collection, int section) override;
     bool shouldSelectItem(ui::CollectionView& collection, const ui::IndexPath& path) override;
     void didSelectItem(ui::CollectionView& collection, const ui::IndexPath& path) override;

@@ -1,10 +1,32 @@
 #include "screens/album-details/DetailRows.h"
 
+#include "common/CommonFooter.h"
 #include "common/SongsCell.h"
 #include "screens/album-details/cells/AlbumTopCell.h"
 #include "screens/album-details/cells/ArtistAlbumCell.h"
 
 namespace varnoli {
+
+namespace {
+constexpr double kSpacing = 12;
+}  // namespace
+
+ui::CollectionReusableView* DetailList::viewForSupplementaryElement(ui::CollectionView& collection,
+                                                                    ui::SupplementaryKind kind,
+                                                                    const ui::IndexPath& path) {
+    if (kind != ui::SupplementaryKind::Footer) {
+        return nullptr;
+    }
+    return collection.dequeueReusableSupplementaryView(kind, CommonFooter::kReuseIdentifier, path);
+}
+
+std::optional<double> DetailList::minimumLineSpacing(ui::CollectionView&, int) {
+    return kSpacing;
+}
+
+std::optional<double> DetailList::minimumInteritemSpacing(ui::CollectionView&, int) {
+    return kSpacing;
+}
 
 void wireHeader(AlbumTopCell& cell, WeakRef<DetailPageOwner> page) {
     cell.onPlay = [page] {

@@ -4,6 +4,8 @@
 #include "models/AlbumDataModel.h"
 #include "models/SongDataModel.h"
 #include "ui/CollectionView.h"
+#include "ui/CollectionViewDataSource.h"
+#include "ui/CollectionViewDelegate.h"
 
 #include <QList>
 
@@ -26,6 +28,17 @@ public:
     virtual void openMoreMenu(const SongDataModel& song) = 0;
     virtual void openCallerTune(const std::optional<SongDataModel>& song) = 0;
     virtual void openAlbum(const AlbumDataModel& album) = 0;
+};
+
+// What the album and artist lists share: 12 points between items in every
+// section, and the common footer as the only supplementary view.
+class DetailList : public ui::CollectionViewDataSource, public ui::CollectionViewDelegate {
+public:
+    ui::CollectionReusableView* viewForSupplementaryElement(ui::CollectionView& collection,
+                                                            ui::SupplementaryKind kind,
+                                                            const ui::IndexPath& path) override;
+    std::optional<double> minimumLineSpacing(ui::CollectionView& collection, int section) override;
+    std::optional<double> minimumInteritemSpacing(ui::CollectionView& collection, int section) override;
 };
 
 // The cell registered under `identifier`; any other is a wiring fault that

@@ -1,6 +1,5 @@
 #include "screens/artist-details/ArtistDetailsAdapter.h"
 
-#include "common/CommonFooter.h"
 #include "common/SongsCell.h"
 #include "common/TextKeys.h"
 #include "screens/album-details/DetailRows.h"
@@ -24,7 +23,6 @@ constexpr double kSideInsets = 32;
 constexpr double kSongHeight = 64;
 constexpr double kAlbumsRowHeight = 212;
 constexpr double kFooterHeight = 20;
-constexpr double kSpacing = 12;
 constexpr double kGap = 16;
 
 QList<ArtistDataModel> shuffled(QList<ArtistDataModel> artists) {
@@ -140,15 +138,6 @@ ui::CollectionViewCell* ArtistDetailsAdapter::youMayLikeCell(ui::CollectionView&
     return cell;
 }
 
-ui::CollectionReusableView* ArtistDetailsAdapter::viewForSupplementaryElement(ui::CollectionView& collection,
-                                                                              ui::SupplementaryKind kind,
-                                                                              const ui::IndexPath& path) {
-    if (kind != ui::SupplementaryKind::Footer) {
-        return nullptr;
-    }
-    return collection.dequeueReusableSupplementaryView(kind, CommonFooter::kReuseIdentifier, path);
-}
-
 // Computed from the text rather than read from a shown cell: the list asks
 // for sizes before it makes cells.
 double ArtistDetailsAdapter::biographyHeight() const {
@@ -184,14 +173,6 @@ std::optional<ui::EdgeInsets> ArtistDetailsAdapter::insetForSection(ui::Collecti
     }
     const bool shown = section == header || numberOfItems(collection, section) > 0;
     return shown ? ui::EdgeInsets{kGap, 0, 0, 0} : ui::EdgeInsets{};
-}
-
-std::optional<double> ArtistDetailsAdapter::minimumLineSpacing(ui::CollectionView&, int) {
-    return kSpacing;
-}
-
-std::optional<double> ArtistDetailsAdapter::minimumInteritemSpacing(ui::CollectionView&, int) {
-    return kSpacing;
 }
 
 std::optional<QSizeF> ArtistDetailsAdapter::referenceSizeForFooter(ui::CollectionView&, int section) {

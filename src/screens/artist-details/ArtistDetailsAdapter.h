@@ -5,8 +5,6 @@
 #include "models/ArtistDataModel.h"
 #include "models/SongDataModel.h"
 #include "screens/album-details/DetailRows.h"
-#include "ui/CollectionViewDataSource.h"
-#include "ui/CollectionViewDelegate.h"
 
 #include <QList>
 #include <QPointer>
@@ -25,7 +23,7 @@ public:
 // The artist page's list: header, biography, banner, songs, albums and
 // other artists, in six fixed sections; a section without its data has no
 // item. The other artists are shown in a random order.
-class ArtistDetailsAdapter : public ui::CollectionViewDataSource, public ui::CollectionViewDelegate {
+class ArtistDetailsAdapter : public DetailList {
 public:
     enum Section { header = 0, biography = 1, banner = 2, songs = 3, albums = 4, youMayLike = 5 };
 
@@ -48,14 +46,9 @@ public:
     int numberOfSections(ui::CollectionView& collection) override;
     int numberOfItems(ui::CollectionView& collection, int section) override;
     ui::CollectionViewCell* cellForItem(ui::CollectionView& collection, const ui::IndexPath& path) override;
-    ui::CollectionReusableView* viewForSupplementaryElement(ui::CollectionView& collection,
-                                                            ui::SupplementaryKind kind,
-                                                            const ui::IndexPath& path) override;
 
     std::optional<QSizeF> sizeForItem(ui::CollectionView& collection, const ui::IndexPath& path) override;
     std::optional<ui::EdgeInsets> insetForSection(ui::CollectionView& collection, int section) override;
-    std::optional<double> minimumLineSpacing(ui::CollectionView& collection, int section) override;
-    std::optional<double> minimumInteritemSpacing(ui::CollectionView& collection, int section) override;
     std::optional<QSizeF> referenceSizeForFooter(ui::CollectionView& collection, int section) override;
     bool shouldSelectItem(ui::CollectionView& collection, const ui::IndexPath& path) override;
     void didSelectItem(ui::CollectionView& collection, const ui::IndexPath& path) override;

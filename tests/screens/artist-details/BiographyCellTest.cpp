@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextDocumentFragment>
+
 #include <memory>
 
 namespace varnoli::test {
@@ -21,6 +23,9 @@ public:
     QSizeF measure(const QString& text, const ui::Font&, double maxWidth, int) const override {
         lastWidth = maxWidth;
         return {maxWidth, 20.0 * double((text.size() + 99) / 100)};
+    }
+    QSizeF measureHtml(const QString& html, const ui::Font& font, double maxWidth) const override {
+        return measure(QTextDocumentFragment::fromHtml(html).toPlainText(), font, maxWidth, 0);
     }
     mutable double lastWidth = 0;
 };

@@ -51,7 +51,8 @@ QString BiographyCell::importedText(const QString& html) {
 
 double BiographyCell::expandedHeight(const QString& text) {
     const double width = ui::Screen::width() - kHorizontalChrome;
-    const double textHeight = ui::TextMeasurer::current().measure(text, detailsFont(), width, 0).height();
+    const double textHeight =
+        ui::TextMeasurer::current().measureHtml(justified(text), detailsFont(), width).height();
     return std::max(kCollapsedHeight, textHeight + kChromeHeight);
 }
 
@@ -135,7 +136,7 @@ void BiographyCell::layoutSubviews() {
     // The whole text, from the top: a collapsed cell shows its first lines.
     const double top = titleLabel->frame().bottom() + 8;
     const double textHeight =
-        ui::TextMeasurer::current().measure(details_, detailsLabel->font(), width, 0).height();
+        ui::TextMeasurer::current().measureHtml(justified(details_), detailsLabel->font(), width).height();
     detailsLabel->setFrame(
         QRectF(kMargin, top, width, std::min(textHeight, readMoreButton->frame().top() - top)));
 }
