@@ -31,7 +31,10 @@ QString contentCode(const char* text) {
 }  // namespace
 
 DemoTour::DemoTour(HostWindow& window, QDir folder)
-    : window_(window), folder_(std::move(folder)), callerTune_(window.navigation(), window.tabs()) {
+    : window_(window),
+      folder_(std::move(folder)),
+      callerTune_(window.navigation(), window.tabs()),
+      detailPages_(window.navigation(), window.tabs()) {
     folder_.mkpath(QStringLiteral("."));
     window_.onSignIn = [this](bool signedIn) {
         shoot(QStringLiteral("sign-in"));
@@ -56,7 +59,25 @@ QList<DemoTour::Step> DemoTour::steps() {
         // The host opens the library's home as soon as it is signed in.
         {QStringLiteral("home"), [] {}, onTop("HomeVC")},
         {QStringLiteral("section"), openCode("PT1001_patch"), onTop("PopularAlbumTopTrendingVC")},
-        {QStringLiteral("album"), openCode("5101_R"), onTop("AlbumDetailsVC")},
+        {QStringLiteral("album"), openCode("5101_R"), [this] { return detailPages_.albumShown(); }},
+        {QStringLiteral("album-albums-row"), [this] { detailPages_.scrollToAlbumsRow(); },
+         [this] { return detailPages_.albumsRowShown(); }},
+        {QStringLiteral("album-song-menu"), [this] { detailPages_.openSongMenu(); },
+         [this] { return detailPages_.songMenuShown(); }},
+        {QStringLiteral("album-caller-tune-offer"), [this] { detailPages_.offerCallerTune(); },
+         [this] { return detailPages_.callerTuneOfferShown(); }},
+        {QStringLiteral("album-download"), [this] { detailPages_.downloadSong(); },
+         [this] { return detailPages_.songDownloaded(); }},
+        {QStringLiteral("playlist"), [this] { detailPages_.openPlaylist(); },
+         [this] { return detailPages_.playlistShown(); }},
+        {QStringLiteral("artist"), [this] { detailPages_.openArtist(); },
+         [this] { return detailPages_.artistShown(); }},
+        {QStringLiteral("artist-downloaded-song"), [this] { detailPages_.showDownloadedSong(); },
+         [this] { return detailPages_.downloadedSongShown(); }},
+        {QStringLiteral("artist-biography"), [this] { detailPages_.readBiography(); },
+         [this] { return detailPages_.biographyRead(); }},
+        {QStringLiteral("artist-albums-and-others"), [this] { detailPages_.scrollToOtherArtists(); },
+         [this] { return detailPages_.otherArtistsShown(); }},
         {QStringLiteral("more-menu"), [this] { moreMenu_.present(); }, [this] { return moreMenu_.shown(); }},
         {QStringLiteral("podcast-episode"),
          [this, openEpisode = openCode("4102_PDJG")] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CallerTuneTourSteps.h"
+#include "DetailPagesTourSteps.h"
 #include "MoreMenuTourStep.h"
 
 #include <QDir>
@@ -38,4 +39,5 @@ private:
     int shots_ = 0;
     MoreMenuTourStep moreMenu_;
     CallerTuneTourSteps callerTune_;
+    DetailPagesTourSteps detailPages_;
 };

@@ -1,6 +1,7 @@
 #include "MoreMenuTourStep.h"
 
 #include "api/AlbumService.h"
+#include "common/AppImage.h"
 #include "common/BottomSheetAttributes.h"
 #include "common/MoreMenuVC.h"
 #include "database/CoreDataManager.h"
@@ -40,7 +41,8 @@ void MoreMenuTourStep::presentMenu(const SongDataModel& song) {
     const double height = MoreMenuVC::menuHeight(song, sheet->menuFrom);
     ui::BottomSheetPresenter::current().display(sheet, bottomSheetAttributes(height));
     sheet_ = sheet;
-    placeholder_ = sheet->iconIV->image();
+    // The artwork may already be in the image cache, shown at once.
+    placeholder_ = AppImage(AppImage::tmp).image();
 }
 
 bool MoreMenuTourStep::shown() const {
