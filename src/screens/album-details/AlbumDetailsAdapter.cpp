@@ -11,10 +11,6 @@ namespace varnoli {
 
 namespace {
 
-constexpr double kSideInsets = 32;
-constexpr double kSongHeight = 64;
-constexpr double kAlbumsRowHeight = 212;
-constexpr double kFooterHeight = 20;
 constexpr double kLastSectionMargin = 16;
 
 }  // namespace

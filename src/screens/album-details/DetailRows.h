@@ -34,6 +34,12 @@ public:
 // section, and the common footer as the only supplementary view.
 class DetailList : public ui::CollectionViewDataSource, public ui::CollectionViewDelegate {
 public:
+    // Items are as wide as the screen less the list's side insets.
+    static constexpr double kSideInsets = 32;
+    static constexpr double kSongHeight = 64;
+    static constexpr double kAlbumsRowHeight = 212;
+    static constexpr double kFooterHeight = 20;
+
     ui::CollectionReusableView* viewForSupplementaryElement(ui::CollectionView& collection,
                                                             ui::SupplementaryKind kind,
                                                             const ui::IndexPath& path) override;

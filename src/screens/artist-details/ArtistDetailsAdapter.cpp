@@ -19,10 +19,6 @@ namespace varnoli {
 
 namespace {
 
-constexpr double kSideInsets = 32;
-constexpr double kSongHeight = 64;
-constexpr double kAlbumsRowHeight = 212;
-constexpr double kFooterHeight = 20;
 constexpr double kGap = 16;
 
 QList<ArtistDataModel> shuffled(QList<ArtistDataModel> artists) {
