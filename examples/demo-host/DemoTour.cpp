@@ -38,7 +38,8 @@ DemoTour::DemoTour(HostWindow& window, QDir folder)
       folder_(std::move(folder)),
       home_([this] { return qobject_cast<varnoli::HomeVC*>(window_.navigation()->topViewController()); }),
       discovery_(window.navigation(), window.tabs()),
-      callerTune_(window.navigation(), window.tabs()) {
+      callerTune_(window.navigation(), window.tabs()),
+      detailPages_(window.navigation(), window.tabs()) {
     folder_.mkpath(QStringLiteral("."));
     HomeTourStep::preparePremiumHost();
     window_.onSignIn = [this](bool signedIn) {
@@ -76,7 +77,25 @@ QList<DemoTour::Step> DemoTour::steps() {
              discovery_.finish();
              openAlbum();
          },
-         onTop("AlbumDetailsVC")},
+         [this] { return detailPages_.albumShown(); }},
+        {QStringLiteral("album-albums-row"), [this] { detailPages_.scrollToAlbumsRow(); },
+         [this] { return detailPages_.albumsRowShown(); }},
+        {QStringLiteral("album-song-menu"), [this] { detailPages_.openSongMenu(); },
+         [this] { return detailPages_.songMenuShown(); }},
+        {QStringLiteral("album-caller-tune-offer"), [this] { detailPages_.offerCallerTune(); },
+         [this] { return detailPages_.callerTuneOfferShown(); }},
+        {QStringLiteral("album-download"), [this] { detailPages_.downloadSong(); },
+         [this] { return detailPages_.songDownloaded(); }},
+        {QStringLiteral("playlist"), [this] { detailPages_.openPlaylist(); },
+         [this] { return detailPages_.playlistShown(); }},
+        {QStringLiteral("artist"), [this] { detailPages_.openArtist(); },
+         [this] { return detailPages_.artistShown(); }},
+        {QStringLiteral("artist-downloaded-song"), [this] { detailPages_.showDownloadedSong(); },
+         [this] { return detailPages_.downloadedSongShown(); }},
+        {QStringLiteral("artist-biography"), [this] { detailPages_.readBiography(); },
+         [this] { return detailPages_.biographyRead(); }},
+        {QStringLiteral("artist-albums-and-others"), [this] { detailPages_.scrollToOtherArtists(); },
+         [this] { return detailPages_.otherArtistsShown(); }},
         {QStringLiteral("more-menu"), [this] { moreMenu_.present(); }, [this] { return moreMenu_.shown(); }},
         {QStringLiteral("podcast-episode"),
          [this, openEpisode = openCode("4102_PDJG")] {

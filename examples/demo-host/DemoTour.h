@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CallerTuneTourSteps.h"
+#include "DetailPagesTourSteps.h"
 #include "DiscoveryTourSteps.h"
 #include "HomeTourStep.h"
 #include "MoreMenuTourStep.h"
@@ -44,4 +45,5 @@ private:
     DiscoveryTourSteps discovery_;
     CallerTuneTourSteps callerTune_;
     SearchTourStep search_;
+    DetailPagesTourSteps detailPages_;
 };

@@ -1,7 +1,9 @@
 #include "coordinator/ScreenFactory.h"
 
 #include "base/ServiceContext.h"
+#include "screens/album-details/AlbumDetailsVC.h"
 #include "screens/all-genre/AllGenreVC.h"
+#include "screens/artist-details/ArtistDetailsVC.h"
 #include "screens/caller-tune/RBTSubscriptionConfirm.h"
 #include "screens/home/HomeVC.h"
 #include "screens/made-for-you/MadeForYouVC.h"
@@ -43,6 +45,12 @@ std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     });
     factory->registerScreen<SearchVCValues>([](SearchVCValues, std::shared_ptr<MainCoordinator> coordinator) {
         return std::make_unique<SearchVC>(std::move(coordinator));
+    });
+    factory->registerScreen<AlbumDetailsVCValues>([](auto values, auto coordinator) {
+        return std::make_unique<AlbumDetailsVC>(std::move(values), std::move(coordinator));
+    });
+    factory->registerScreen<ArtistDetailsVCValues>([](auto values, auto coordinator) {
+        return std::make_unique<ArtistDetailsVC>(std::move(values), std::move(coordinator));
     });
     return factory;
 }

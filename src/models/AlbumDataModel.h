@@ -36,6 +36,13 @@ struct AlbumDataModel {
     QString albumID;
     QString artistID;
 
+    // The nine texts of any album-like item.
+    template <AlbumProtocol Album>
+    static AlbumDataModel fromAlbum(const Album& album) {
+        return {album.playURL,     album.duration,   album.contentID, album.image,   album.title,
+                album.contentType, album.artistname, album.albumID,   album.artistID};
+    }
+
     // The show of a podcast reply, opened as a show page.
     static AlbumDataModel fromPodcast(const PodcastModel& show);
     // A single track; `contentID` replaces the track's own unless it is empty.

@@ -80,6 +80,7 @@ struct RoadCase {
     friend void PrintTo(const RoadCase& c, std::ostream* os) { *os << c.name; }
 };
 
+// The routes are under test, not the screens they open.
 class ContentCodeEntryTest : public RoutingTest {
 protected:
     void open(const QByteArray& text) { wrapper->openRC(encoded(text), navigation, tabs.get()); }

@@ -81,8 +81,26 @@ protected:
         return placeholder != nullptr ? &placeholder->values : nullptr;
     }
 
+    // Every routed screen but the player shows its placeholder, for tests of
+    // routes rather than of the screens built for them.
+    void showPlaceholdersOnly() {
+        std::apply([this](auto... values) { (showPlaceholder<decltype(values)>(), ...); },
+                   RoutedScreenValues{});
+    }
+
     // Deletes the screens that pops and dismissals let go.
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    template <class Values>
+    void showPlaceholder() {
+        if constexpr (!std::is_same_v<Values, MusicPlayerVCValues>) {
+            screens->registerScreen<Values>(
+                [](Values values,
+                   std::shared_ptr<MainCoordinator> opener) -> std::unique_ptr<ui::ViewController> {
+                    return std::make_unique<PlaceholderFor<Values>>(std::move(values), std::move(opener));
+                });
+        }
+    }
 
     ScopedService<ui::Animator> animator{std::make_unique<ui::InstantAnimator>()};
     ScopedService<ScreenFactory> screens{ScreenFactory::makeDefault()};
@@ -99,22 +117,7 @@ protected:
 // route handed over.
 class RoutingTest : public CoordinatorTest {
 protected:
-    RoutingTest() {
-        std::apply([this](auto... values) { (showPlaceholder<decltype(values)>(), ...); },
-                   RoutedScreenValues{});
-    }
-
-private:
-    template <class Values>
-    void showPlaceholder() {
-        if constexpr (!std::is_same_v<Values, MusicPlayerVCValues>) {
-            screens->registerScreen<Values>(
-                [](Values values,
-                   std::shared_ptr<MainCoordinator> opener) -> std::unique_ptr<ui::ViewController> {
-                    return std::make_unique<PlaceholderFor<Values>>(std::move(values), std::move(opener));
-                });
-        }
-    }
+    RoutingTest() { showPlaceholdersOnly(); }
 };
 
 }  // namespace varnoli::test

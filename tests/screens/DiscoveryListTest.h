@@ -16,6 +16,14 @@ namespace varnoli::test {
 // window of a width a test picks.
 class DiscoveryListTest : public CoordinatorTest {
 protected:
+    // The pages a list opens show as placeholders, so a test reads what was
+    // handed over.
+    DiscoveryListTest() {
+        showPlaceholder<ArtistDetailsVCValues>();
+        showPlaceholder<AlbumDetailsVCValues>();
+        showPlaceholder<PodcastAudioVCValues>();
+        showPlaceholder<SearchVCValues>();
+    }
     ~DiscoveryListTest() override { ui::Screen::setSize(ui::Screen::defaultSize); }
 
     // The library window, and the host's window with it, `width` points wide.

@@ -11,9 +11,14 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr std::array kArtists{
-    Artist{"3101", "Nila Rahman", "18.4K", "48,210", "6201",
-           "Nila Rahman is a singer-songwriter from the river delta whose quiet, rain-soaked ballads found a "
-           "wide audience with the album Monsoon Letters."},
+    Artist{
+        "3101", "Nila Rahman", "18.4K", "48,210", "6201",
+        "Nila Rahman is a singer-songwriter from the river delta whose quiet, rain-soaked ballads found a "
+        "wide audience with the album Monsoon Letters. She grew up between ferry docks and tea stalls, "
+        "writing her first songs on a borrowed harmonium, and still records most of her vocals in a single "
+        "take at home. Her second album, Quiet Harbour, was written over one long monsoon season and "
+        "recorded with a small string section from her home town. On stage she plays with a trio of "
+        "tabla, upright bass and cello, and she closes every concert with an unaccompanied folk song."},
     Artist{
         "3102", "The Paper Lanterns", "9.1K", "21,730", "",
         "The Paper Lanterns are a four-piece band whose warm night-market pop grew out of late sets on the "

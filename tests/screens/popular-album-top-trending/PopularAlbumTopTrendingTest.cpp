@@ -4,7 +4,6 @@
 #include "common/CommonFooter.h"
 #include "screens/popular-album-top-trending/PopularAlbumTopTrendingVC.h"
 #include "screens/popular-album-top-trending/cells/PopularAlbumTopTrendingCell.h"
-#include "screens/search/SearchVC.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
@@ -110,7 +109,7 @@ TEST_F(PopularAlbumTopTrendingTest, BackPopsThroughTheCoordinatorAndWithoutOneDo
     PopularAlbumTopTrendingVC* screen = open({});
     ASSERT_NE(screen, nullptr);
     screen->searchButton->sendActions(ui::Control::Event::TouchUpInside);
-    ASSERT_NE(qobject_cast<SearchVC*>(top()), nullptr);
+    ASSERT_NE(valuesOf<SearchVCValues>(top()), nullptr);
     coordinator->pop(false);
 
     screen->backButton->sendActions(ui::Control::Event::TouchUpInside);

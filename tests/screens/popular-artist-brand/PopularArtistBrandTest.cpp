@@ -3,7 +3,6 @@
 
 #include "common/CircularCellCV.h"
 #include "screens/popular-artist-brand/PopularArtistBrandVC.h"
-#include "screens/search/SearchVC.h"
 #include "ui/Label.h"
 
 #include "WaitUntil.h"
@@ -65,7 +64,7 @@ TEST_F(PopularArtistBrandTest, AFailedLoadShowsAToastAndTheNextAppearanceAsksAga
     EXPECT_EQ(tiles(), 0);
 
     screen()->onSearchPressed();
-    ASSERT_NE(qobject_cast<SearchVC*>(top()), nullptr);
+    ASSERT_NE(valuesOf<SearchVCValues>(top()), nullptr);
     coordinator->pop(false);
     ASSERT_NE(screen(), nullptr);
     ASSERT_TRUE(waitUntil([&] { return tiles() > 0; }));

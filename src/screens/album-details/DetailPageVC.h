@@ -1,0 +1,75 @@
+#pragma once
+
+#include "common/MoreMenuModel.h"
+#include "core/RootModel.h"
+#include "models/SongDataModel.h"
+#include "platform/NotificationCenter.h"
+#include "screens/album-details/DetailRows.h"
+#include "ui/ViewController.h"
+
+#include <QList>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+namespace varnoli {
+
+class BackSearchBar;
+class DetailSongActions;
+class MainCoordinator;
+
+namespace ui {
+class CollectionView;
+}
+
+// What the album and artist pages share: a back-and-search bar over one
+// list, the song rows' actions, playing the page's songs, and selecting the
+// row of the song the player moves to while the page is on top.
+class DetailPageVC : public ui::ViewController, public virtual DetailPageOwner {
+    Q_OBJECT
+
+public:
+    ~DetailPageVC() override;
+
+    std::shared_ptr<MainCoordinator> coordinator;
+    QPointer<BackSearchBar> navBar;
+    QPointer<ui::CollectionView> collectionView;
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+
+    void onBackPressed();
+    void onSearchPressed();
+
+    void openMoreMenu(const SongDataModel& song) override;
+    void openCallerTune(const std::optional<SongDataModel>& song) override;
+    void openAlbum(const AlbumDataModel& album) override;
+
+protected:
+    DetailPageVC(MenuFromType menuFrom, std::shared_ptr<MainCoordinator> coordinator);
+
+    // How the player names this page's content, the page's songs and the
+    // section that lists them.
+    virtual RootModel playerRoot() const = 0;
+    virtual const QList<SongDataModel>& songs() const = 0;
+    virtual int songSection() const = 0;
+
+    // Toggles the player when it plays this page's content, or else plays
+    // the page's songs from the first.
+    void playFromStart();
+    void playFrom(const QList<SongDataModel>& list, int index);
+    // A failed load: logged and toasted.
+    void showFailure(const QString& error);
+    DetailSongActions& actions() { return *actions_; }
+
+private:
+    MenuFromType menuFrom_;
+    std::unique_ptr<DetailSongActions> actions_;
+    std::optional<platform::NotificationCenter::Token> playingSongObserver_;
+};
+
+}  // namespace varnoli
