@@ -43,6 +43,14 @@ std::string imageUrl(std::string_view kind, std::string_view id) {
            ".jpg";
 }
 
+std::string completeImageUrl(std::string address) {
+    constexpr std::string_view kSizePlaceholder = "<$size$>";
+    if (const std::size_t at = address.find(kSizePlaceholder); at != std::string::npos) {
+        address.replace(at, kSizePlaceholder.size(), "300");
+    }
+    return address;
+}
+
 Json songItem(const demo::Song& song) {
     const demo::Album& album = demo::albumOf(song);
     return Json{

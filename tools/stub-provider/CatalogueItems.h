@@ -11,6 +11,9 @@ namespace varnoli::stub {
 
 // Sample-data address of a sized picture: "<$size$>/<kind>/<id>".
 std::string imageUrl(std::string_view kind, std::string_view id);
+// The same address with its size filled in, as replies whose pictures are
+// shown at the address given (videos) send it.
+std::string completeImageUrl(std::string address);
 
 // A song as the album, artist, playlist, track and trending replies carry
 // it; each reply adds its own artist keys.

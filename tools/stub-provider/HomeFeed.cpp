@@ -9,17 +9,12 @@ namespace varnoli::stub {
 namespace {
 
 constexpr std::size_t kSecondPageItems = 6;
-constexpr std::string_view kSizePlaceholder = "<$size$>";
 
 // Video rows show their items' pictures at the address given, so the
 // service sends complete ones.
 void completeVideoPictures(Json& section) {
     for (Json& item : section["Data"]) {
-        std::string image = item.value("image", "");
-        if (const std::size_t at = image.find(kSizePlaceholder); at != std::string::npos) {
-            image.replace(at, kSizePlaceholder.size(), "300");
-            item["image"] = image;
-        }
+        item["image"] = completeImageUrl(item.value("image", ""));
     }
 }
 

@@ -90,7 +90,9 @@ Json videoHits(std::string_view keyword) {
     for (const Json& video : fixtureData("PopularVideoResponse.json")) {
         if (demo::containsIgnoringCase(video["title"].get<std::string>(), keyword) ||
             demo::containsIgnoringCase(video["Artist"].get<std::string>(), keyword)) {
-            hits.push_back(video);
+            Json hit = video;
+            hit["image"] = completeImageUrl(video["image"].get<std::string>());
+            hits.push_back(std::move(hit));
         }
     }
     return hits;
@@ -202,7 +204,7 @@ Json trendingVideos() {
     Json items = Json::array();
     for (const Json& video : fixtureData("PopularVideoResponse.json")) {
         items.push_back({{"ContentID", video["ContentID"]},
-                         {"image", video["image"]},
+                         {"image", completeImageUrl(video["image"].get<std::string>())},
                          {"title", video["title"]},
                          {"ContentType", "V"},
                          {"PlayUrl", video["PlayUrl"]},
