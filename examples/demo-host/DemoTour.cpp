@@ -92,6 +92,8 @@ QList<DemoTour::Step> DemoTour::steps() {
          [this] { return detailPages_.artistShown(); }},
         {QStringLiteral("artist-downloaded-song"), [this] { detailPages_.showDownloadedSong(); },
          [this] { return detailPages_.downloadedSongShown(); }},
+        {QStringLiteral("artist-plays-downloaded-song"), [this] { detailPages_.playDownloadedSong(); },
+         [this] { return detailPages_.downloadedSongPlays(); }},
         {QStringLiteral("artist-biography"), [this] { detailPages_.readBiography(); },
          [this] { return detailPages_.biographyRead(); }},
         {QStringLiteral("artist-albums-and-others"), [this] { detailPages_.scrollToOtherArtists(); },

@@ -6,6 +6,7 @@
 #include "common/MoreMenuVC.h"
 #include "common/SongsCell.h"
 #include "coordinator/MainCoordinator.h"
+#include "coordinator/MusicPlayerPresenting.h"
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
 #include "models/ArtistDataModel.h"
@@ -202,6 +203,18 @@ bool DetailPagesTourSteps::downloadedSongShown() const {
     auto* row = visibleCell<SongsCell>(top(), ArtistDetailsAdapter::songs, downloadedRow_);
     return row != nullptr && row->song && row->song->contentID == kDownloadedSong &&
            row->downloadMarkIV->isVisibleTo(row) && showsPicture(row->imageIV);
+}
+
+void DetailPagesTourSteps::playDownloadedSong() {
+    if (ui::CollectionView* list = listOf(top())) {
+        list->delegate()->didSelectItem(*list, {ArtistDetailsAdapter::songs, downloadedRow_});
+    }
+}
+
+bool DetailPagesTourSteps::downloadedSongPlays() const {
+    const MusicPlayerPresenting& player = MusicPlayerPresenting::shared();
+    const std::optional<SongDataModel> song = player.currentSong();
+    return song && song->contentID == kDownloadedSong && player.isPlaying();
 }
 
 void DetailPagesTourSteps::readBiography() {

@@ -17,7 +17,8 @@ class ViewController;
 // The tour's walk through the album and artist pages: an album with its
 // songs, caller-tune marks and albums row, a song's more menu and caller-tune
 // offer from its row, a download from the menu, a playlist, and an artist
-// (header, biography read in full, banner, songs, albums, other artists).
+// (header, the downloaded song played from its file, biography read in full,
+// banner, songs, albums, other artists).
 // Each action pairs with a check that it has finished.
 class DetailPagesTourSteps : public QObject {
 public:
@@ -43,6 +44,9 @@ public:
     // The song downloaded from the album page, as the artist page lists it.
     void showDownloadedSong();
     bool downloadedSongShown() const;
+    // Plays it from that row: the player takes it from its file, not the network.
+    void playDownloadedSong();
+    bool downloadedSongPlays() const;
     void readBiography();
     bool biographyRead() const;
     void scrollToOtherArtists();
