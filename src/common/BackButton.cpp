@@ -10,7 +10,9 @@ ui::Button* makeBackButton(std::function<void()> action) {
     button->setTitle(QStringLiteral("\u2039"));
     button->setTitleFont(ui::Font::system(32));
     button->setTitleColor(AppColor::textPrimary());
-    button->onTap(std::move(action));
+    if (action) {
+        button->onTap(std::move(action));
+    }
     return button;
 }
 

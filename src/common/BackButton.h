@@ -8,7 +8,8 @@ namespace ui {
 class Button;
 }
 
-// The back chevron at the top left of the library's pushed screens.
-ui::Button* makeBackButton(std::function<void()> action);
+// The back chevron at the top left of the library's pushed screens; the
+// action, when given, runs on a tap.
+ui::Button* makeBackButton(std::function<void()> action = {});
 
 }  // namespace varnoli

@@ -1,30 +1,14 @@
 #include "common/DiscoveryListVC.h"
 
 #include "common/AppColor.h"
-#include "common/AppImage.h"
+#include "common/BackSearchBar.h"
 #include "coordinator/MainCoordinator.h"
 #include "ui/Button.h"
 #include "ui/CollectionView.h"
-#include "ui/ImageAssets.h"
 #include "ui/Label.h"
 #include "ui/Toast.h"
 
 namespace varnoli {
-
-namespace {
-
-constexpr double kBarHeight = 56;
-constexpr double kBarButtonSide = 44;
-constexpr double kBarMargin = 8;
-constexpr QSize kIconPixels{24, 24};
-
-ui::Button* barButton(const QImage& icon) {
-    auto* button = new ui::Button;
-    button->setImage(icon);
-    return button;
-}
-
-}  // namespace
 
 DiscoveryListVC::DiscoveryListVC(Back back) : back_(back) {}
 
@@ -32,18 +16,14 @@ void DiscoveryListVC::loadView() {
     auto* root = new ui::View;
     root->setBackgroundColor(AppColor::background());
 
-    navBar = new ui::View;
-    backButton = barButton(ui::imageNamed(QStringLiteral("back"), kIconPixels));
+    auto* bar = new BackSearchBar;
+    navBar = bar;
+    backButton = bar->backButton;
+    titleLabel = bar->titleLabel;
+    searchButton = bar->searchButton;
     backButton->onTap([this] { onBackPressed(); });
-    searchButton = barButton(AppImage(AppImage::search).image(kIconPixels));
     searchButton->onTap([this] { onSearchPressed(); });
-    titleLabel = new ui::Label;
-    titleLabel->setFont(ui::Font::system(18, ui::Font::Weight::Semibold));
-    titleLabel->setTextColor(AppColor::textPrimary());
-    navBar->addSubview(backButton);
-    navBar->addSubview(titleLabel);
-    navBar->addSubview(searchButton);
-    root->addSubview(navBar);
+    root->addSubview(bar);
 
     collectionView = new ui::CollectionView;
     root->addSubview(collectionView);
@@ -52,14 +32,8 @@ void DiscoveryListVC::loadView() {
 
 void DiscoveryListVC::viewDidLayoutSubviews() {
     const QRectF bounds = view()->bounds();
-    navBar->setFrame(QRectF(0, 0, bounds.width(), kBarHeight));
-    const double buttonTop = (kBarHeight - kBarButtonSide) / 2;
-    backButton->setFrame(QRectF(kBarMargin, buttonTop, kBarButtonSide, kBarButtonSide));
-    searchButton->setFrame(
-        QRectF(bounds.width() - kBarMargin - kBarButtonSide, buttonTop, kBarButtonSide, kBarButtonSide));
-    const double titleLeft = kBarMargin + kBarButtonSide + kBarMargin;
-    titleLabel->setFrame(QRectF(titleLeft, 0, std::max(0.0, bounds.width() - 2 * titleLeft), kBarHeight));
-    layoutContent(bounds.adjusted(0, kBarHeight, 0, 0));
+    navBar->setFrame(QRectF(0, 0, bounds.width(), BackSearchBar::kHeight));
+    layoutContent(bounds.adjusted(0, BackSearchBar::kHeight, 0, 0));
 }
 
 void DiscoveryListVC::layoutContent(const QRectF& area) {

@@ -1,8 +1,7 @@
 #include "screens/radio/RadioVC.h"
 
 #include "common/AppColor.h"
-#include "common/AppImage.h"
-#include "common/BackButton.h"
+#include "common/BackSearchBar.h"
 #include "common/TextKeys.h"
 #include "coordinator/MainCoordinator.h"
 #include "screens/radio/cells/RadioCell.h"
@@ -17,9 +16,6 @@ namespace varnoli {
 
 namespace {
 
-constexpr double kBarHeight = 56;
-constexpr double kBarButtonSide = 44;
-constexpr double kBarMargin = 8;
 constexpr double kListInset = 16;
 
 }  // namespace
@@ -31,23 +27,15 @@ RadioVC::~RadioVC() = default;
 void RadioVC::loadView() {
     auto* root = new ui::View;
 
-    navBar = new ui::View;
-    root->addSubview(navBar);
-
-    backButton = makeBackButton([this] { onBackPressed(); });
-    navBar->addSubview(backButton);
-
-    titleLabel = new ui::Label;
-    titleLabel->setFont(ui::Font::system(20, ui::Font::Weight::Bold));
-    titleLabel->setTextColor(AppColor::textPrimary());
+    auto* bar = new BackSearchBar;
+    navBar = bar;
+    backButton = bar->backButton;
+    titleLabel = bar->titleLabel;
+    searchButton = bar->searchButton;
+    backButton->onTap([this] { onBackPressed(); });
     titleLabel->setText(localized(RadioKey::radio));
-    navBar->addSubview(titleLabel);
-
-    searchButton = new ui::Button;
-    searchButton->setImage(AppImage(AppImage::search).image());
-    searchButton->setTintColor(AppColor::textPrimary());
     searchButton->onTap([this] { onSearchPressed(); });
-    navBar->addSubview(searchButton);
+    root->addSubview(bar);
 
     collectionView = new ui::CollectionView;
     collectionView->setMinimumLineSpacing(12);
@@ -73,16 +61,9 @@ void RadioVC::viewWillAppear(bool animated) {
 
 void RadioVC::viewDidLayoutSubviews() {
     const double width = view()->bounds().width();
-    navBar->setFrame(QRectF(0, 0, width, kBarHeight));
-    backButton->setFrame(
-        QRectF(kBarMargin, (kBarHeight - kBarButtonSide) / 2, kBarButtonSide, kBarButtonSide));
-    searchButton->setFrame(QRectF(width - kBarMargin - kBarButtonSide, (kBarHeight - kBarButtonSide) / 2,
-                                  kBarButtonSide, kBarButtonSide));
-    const double titleLeft = backButton->frame().right() + kBarMargin;
-    titleLabel->setFrame(
-        QRectF(titleLeft, 0, searchButton->frame().left() - kBarMargin - titleLeft, kBarHeight));
-    collectionView->setFrame(
-        QRectF(0, kBarHeight, width, std::max(0.0, view()->bounds().height() - kBarHeight)));
+    navBar->setFrame(QRectF(0, 0, width, BackSearchBar::kHeight));
+    collectionView->setFrame(QRectF(0, BackSearchBar::kHeight, width,
+                                    std::max(0.0, view()->bounds().height() - BackSearchBar::kHeight)));
 }
 
 void RadioVC::onBackPressed() {
