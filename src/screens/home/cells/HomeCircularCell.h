@@ -15,12 +15,15 @@ public:
 
     HomeCircularCell();
 
+    // Also the size of the search page's round artist tiles.
+    static QSizeF roundTileSize(const ui::CollectionView& collection);
+
     QList<PatchModel> dataSourceList;
     std::function<void(const PatchModel& item)> onItemPressed = [](const PatchModel&) {};
 
 protected:
     int tileCount() const override { return int(dataSourceList.size()); }
-    QSizeF tileSize(const ui::CollectionView& collection) const override;
+    QSizeF tileSize(const ui::CollectionView& collection) const override { return roundTileSize(collection); }
     void fill(ui::CollectionViewCell& tile, int index) override;
     void tileTapped(int index) override { onItemPressed(dataSourceList.at(index)); }
 };

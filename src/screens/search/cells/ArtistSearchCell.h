@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/ArtistDataModel.h"
-#include "screens/home/cells/HomeRowCell.h"
+#include "screens/home/cells/HomeCircularCell.h"
 
 namespace varnoli {
 
@@ -20,7 +20,9 @@ public:
 
 protected:
     int tileCount() const override { return int(dataSourceList.size()); }
-    QSizeF tileSize(const ui::CollectionView& collection) const override;
+    QSizeF tileSize(const ui::CollectionView& collection) const override {
+        return HomeCircularCell::roundTileSize(collection);
+    }
     void fill(ui::CollectionViewCell& tile, int index) override;
     void tileTapped(int index) override { onItemPressed(dataSourceList.at(index)); }
 };
