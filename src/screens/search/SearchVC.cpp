@@ -32,7 +32,13 @@ SearchVC::SearchVC(std::shared_ptr<MainCoordinator> coordinator) : coordinator_(
     setTitle(className());
 }
 
-SearchVC::~SearchVC() = default;
+// The field outlives this part of the screen while the view goes, and ends
+// its editing then: it must not call back into a screen half destroyed.
+SearchVC::~SearchVC() {
+    if (searchTextEditView) {
+        searchTextEditView->setDelegate(nullptr);
+    }
+}
 
 void SearchVC::loadView() {
     auto* root = new ui::View;
