@@ -2,7 +2,6 @@
 
 #include "common/AppColor.h"
 #include "common/AppImage.h"
-#include "common/BackButton.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 
@@ -14,7 +13,10 @@ constexpr double kMargin = 8;
 }  // namespace
 
 BackSearchBar::BackSearchBar()
-    : backButton(makeBackButton()), titleLabel(new ui::Label), searchButton(new ui::Button) {
+    : backButton(new ui::Button), titleLabel(new ui::Label), searchButton(new ui::Button) {
+    backButton->setTitle(QStringLiteral("\u2039"));
+    backButton->setTitleFont(ui::Font::system(32));
+    backButton->setTitleColor(AppColor::textPrimary());
     titleLabel->setFont(ui::Font::system(20, ui::Font::Weight::Bold));
     titleLabel->setTextColor(AppColor::textPrimary());
     searchButton->setImage(AppImage(AppImage::search).image());

@@ -10,7 +10,7 @@ class Label;
 }  // namespace ui
 
 // The top bar of a pushed library screen: a back button, a title beside it
-// and a search button at the far end.
+// and a search button at the far end (hidden where a screen has no search).
 class BackSearchBar : public ui::View {
     Q_OBJECT
 

@@ -10,4 +10,12 @@ std::unique_ptr<QSettings> openHostSettings() {
                                        QCoreApplication::applicationName());
 }
 
+QString configuredValue(const QSettings& hostSettings, const char* key, const char* environmentVariable,
+                        const QString& defaultValue) {
+    if (qEnvironmentVariableIsSet(environmentVariable)) {
+        return qEnvironmentVariable(environmentVariable);
+    }
+    return hostSettings.value(QStringLiteral("varnoli/") + QLatin1String(key), defaultValue).toString();
+}
+
 }  // namespace varnoli::platform

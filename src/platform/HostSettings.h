@@ -12,4 +12,9 @@ namespace varnoli::platform {
 // its own store (LibrarySettings.h).
 std::unique_ptr<QSettings> openHostSettings();
 
+// A value the host configures: the environment variable when set (tests and
+// the demo use it), else the host's "varnoli/<key>", else `defaultValue`.
+QString configuredValue(const QSettings& hostSettings, const char* key, const char* environmentVariable,
+                        const QString& defaultValue);
+
 }  // namespace varnoli::platform

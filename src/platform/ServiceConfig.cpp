@@ -35,14 +35,8 @@ ServiceConfig ServiceConfig::current() {
     const auto settings = openHostSettings();
     ServiceConfig config;
     for (const Setting& s : kSettings) {
-        if (qEnvironmentVariableIsSet(s.environmentVariable)) {
-            config.*s.member = qEnvironmentVariable(s.environmentVariable);
-        } else {
-            config.*s.member = settings
-                                   ->value(QStringLiteral("varnoli/") + QLatin1String(s.key),
-                                           QString::fromUtf8(s.defaultValue))
-                                   .toString();
-        }
+        config.*s.member =
+            configuredValue(*settings, s.key, s.environmentVariable, QString::fromUtf8(s.defaultValue));
     }
     return config;
 }

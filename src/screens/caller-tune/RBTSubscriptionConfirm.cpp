@@ -2,7 +2,7 @@
 
 #include "api/RBT.h"
 #include "common/AppColor.h"
-#include "common/BackButton.h"
+#include "common/BackSearchBar.h"
 #include "common/TextKeys.h"
 #include "coordinator/MainCoordinator.h"
 #include "core/ImageViewLoading.h"
@@ -18,8 +18,6 @@ namespace varnoli {
 
 namespace {
 
-constexpr double kBarHeight = 56;
-constexpr double kBarButtonSide = 44;
 constexpr double kMargin = 24;
 constexpr double kArtworkSide = 160;
 constexpr double kButtonHeight = 48;
@@ -38,11 +36,11 @@ void RBTSubscriptionConfirm::loadView() {
     auto* root = new ui::View;
     root->setBackgroundColor(AppColor::background());
 
-    backButton = makeBackButton([this] { onBackPressed(); });
-
-    titleLabel = new ui::Label;
-    titleLabel->setFont(ui::Font::system(20, ui::Font::Weight::Bold));
-    titleLabel->setTextColor(AppColor::textPrimary());
+    navBar = new BackSearchBar;
+    navBar->searchButton->setHidden(true);
+    backButton = navBar->backButton;
+    titleLabel = navBar->titleLabel;
+    backButton->onTap([this] { onBackPressed(); });
     titleLabel->setText(localized(CallerTuneKey::confirmCallerTune));
 
     artworkIV = new ui::ImageView;
@@ -77,9 +75,8 @@ void RBTSubscriptionConfirm::loadView() {
     confirmButton->layer().setCornerRadius(kButtonHeight / 2);
     confirmButton->onTap([this] { onConfirmPressed(); });
 
-    for (ui::View* part :
-         std::initializer_list<ui::View*>{backButton, titleLabel, artworkIV, songLabel, detailLabel,
-                                          autoRenewLabel, autoRenewSwitch, confirmButton}) {
+    for (ui::View* part : std::initializer_list<ui::View*>{navBar, artworkIV, songLabel, detailLabel,
+                                                           autoRenewLabel, autoRenewSwitch, confirmButton}) {
         root->addSubview(part);
     }
     setView(root);
@@ -94,10 +91,9 @@ void RBTSubscriptionConfirm::viewDidLoad() {
 
 void RBTSubscriptionConfirm::viewDidLayoutSubviews() {
     const double width = view()->bounds().width();
-    backButton->setFrame(QRectF(8, (kBarHeight - kBarButtonSide) / 2, kBarButtonSide, kBarButtonSide));
-    titleLabel->setFrame(
-        QRectF(backButton->frame().right() + 8, 0, width - 2 * (kBarButtonSide + 16), kBarHeight));
-    artworkIV->setFrame(QRectF((width - kArtworkSide) / 2, kBarHeight + 24, kArtworkSide, kArtworkSide));
+    navBar->setFrame(QRectF(0, 0, width, BackSearchBar::kHeight));
+    artworkIV->setFrame(
+        QRectF((width - kArtworkSide) / 2, BackSearchBar::kHeight + 24, kArtworkSide, kArtworkSide));
     songLabel->setFrame(QRectF(kMargin, artworkIV->frame().bottom() + 16, width - 2 * kMargin, 26));
     detailLabel->setFrame(QRectF(kMargin, songLabel->frame().bottom() + 8, width - 2 * kMargin, 40));
     // The switch is drawn at 0.8 of its natural size.

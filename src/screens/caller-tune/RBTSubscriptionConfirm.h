@@ -11,6 +11,7 @@
 
 namespace varnoli {
 
+class BackSearchBar;
 class MainCoordinator;
 
 namespace ui {
@@ -34,6 +35,7 @@ public:
 
     std::shared_ptr<MainCoordinator> coordinator;
     QPointer<ui::Button> confirmButton;
+    QPointer<BackSearchBar> navBar;
     QPointer<ui::Button> backButton;
     QPointer<ui::Switch> autoRenewSwitch;
     QPointer<ui::ImageView> artworkIV;

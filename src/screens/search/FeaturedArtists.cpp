@@ -19,24 +19,18 @@ constexpr std::array kFeatured{
     Featured{"19", "featuredArtistThree", "VARNOLI_FEATURED_ARTIST_THREE", "Oren"},
 };
 
-QString setting(const QSettings& host, const char* key, const char* variable, const char* fallback) {
-    if (qEnvironmentVariableIsSet(variable)) {
-        return qEnvironmentVariable(variable);
-    }
-    return host.value(QStringLiteral("varnoli/") + QLatin1String(key), QString::fromUtf8(fallback))
-        .toString();
-}
-
 }  // namespace
 
 std::array<ArtistDataModel, 3> featuredArtists() {
     const auto host = platform::openHostSettings();
-    const QString imageHost = setting(*host, "contentImageBaseUrl", "VARNOLI_CONTENT_IMAGE_BASE_URL",
-                                      "https://images.varnoli.example/");
+    const QString imageHost =
+        platform::configuredValue(*host, "contentImageBaseUrl", "VARNOLI_CONTENT_IMAGE_BASE_URL",
+                                  QStringLiteral("https://images.varnoli.example/"));
     std::array<ArtistDataModel, 3> artists;
     for (std::size_t i = 0; i < kFeatured.size(); ++i) {
         const Featured& entry = kFeatured[i];
-        const QString name = setting(*host, entry.nameKey, entry.nameVariable, entry.defaultName);
+        const QString name = platform::configuredValue(*host, entry.nameKey, entry.nameVariable,
+                                                       QString::fromUtf8(entry.defaultName));
         const QString id = QString::fromLatin1(entry.contentID);
         ArtistDataModel& artist = artists[i];
         artist.contentType = QStringLiteral("A");

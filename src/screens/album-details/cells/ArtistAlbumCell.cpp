@@ -1,6 +1,7 @@
 #include "screens/album-details/cells/ArtistAlbumCell.h"
 
 #include "common/AppColor.h"
+#include "common/CardShadow.h"
 #include "common/TextKeys.h"
 #include "screens/album-details/cells/AlbumCell.h"
 #include "ui/CollectionView.h"
@@ -32,10 +33,7 @@ void ArtistAlbumCell::awakeFromNib() {
     titleLabel->setTextColor(AppColor::textPrimary());
     titleLabel->setText(localized(ArtistSectionKey::albums));
     setClipsToBounds(false);
-    layer().setShadowColor(AppColor::shadow());
-    layer().setShadowOpacity(1);
-    layer().setShadowRadius(24);
-    layer().setShadowOffset(QPointF(0, 2));
+    cardShadow(layer(), 24, QPointF(0, 2));
     layer().setCornerRadius(16);
     collectionView->registerCell<AlbumCell>(AlbumCell::kReuseIdentifier);
     collectionView->setDelegate(this);

@@ -1,6 +1,7 @@
 #include "screens/artist-details/cells/BiographyCell.h"
 
 #include "common/AppColor.h"
+#include "common/CardShadow.h"
 #include "common/TextKeys.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -81,10 +82,7 @@ void BiographyCell::awakeFromNib() {
     overlayView->setBackgroundColor(Qt::transparent);
     setClipsToBounds(false);
     layer().setCornerRadius(16);
-    layer().setShadowColor(AppColor::shadow());
-    layer().setShadowOpacity(1);
-    layer().setShadowRadius(24);
-    layer().setShadowOffset(QPointF(0, 2));
+    cardShadow(layer(), 24, QPointF(0, 2));
     titleLabel->setTextColor(AppColor::textPrimary());
     titleLabel->setText(localized(ArtistSectionKey::biography));
     detailsLabel->setTextColor(AppColor::textSecondary());

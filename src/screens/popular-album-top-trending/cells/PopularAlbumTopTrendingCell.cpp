@@ -1,6 +1,7 @@
 #include "screens/popular-album-top-trending/cells/PopularAlbumTopTrendingCell.h"
 
 #include "common/AppColor.h"
+#include "common/CardShadow.h"
 #include "core/ImageViewLoading.h"
 #include "models/AlbumDataModel.h"
 #include "ui/ImageView.h"
@@ -39,19 +40,13 @@ void PopularAlbumTopTrendingCell::awakeFromNib() {
     setClipsToBounds(false);
     setBackgroundColor(AppColor::white());
     layer().setCornerRadius(kCornerRadius);
-    layer().setShadowRadius(6);
-    layer().setShadowColor(AppColor::shadow());
-    layer().setShadowOffset(QPointF(0, 2.77));
-    layer().setShadowOpacity(1.0);
+    cardShadow(layer(), 6, QPointF(0, 2.77));
 
     shadowView->setClipsToBounds(false);
     // Opaque, so its shadow rings the card instead of greying the texts.
     shadowView->setBackgroundColor(AppColor::white());
     shadowView->setCornarRadius(kCornerRadius);
-    shadowView->layer().setShadowColor(AppColor::shadow());
-    shadowView->layer().setShadowOpacity(1.0);
-    shadowView->layer().setShadowRadius(4);
-    shadowView->layer().setShadowOffset(QPointF(0, 0));
+    cardShadow(shadowView->layer(), 4, QPointF(0, 0));
 
     titleLabel->setTextColor(AppColor::textPrimary());
     subtitleLabel->setTextColor(AppColor::textSecondary());
