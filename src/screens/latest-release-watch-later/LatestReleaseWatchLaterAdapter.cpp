@@ -2,6 +2,8 @@
 
 #include "common/DequeueCell.h"
 #include "common/SongsCell.h"
+#include "common/VideoSongCell.h"
+#include "models/ContentConversions.h"
 #include "models/ContentType.h"
 
 namespace varnoli {
@@ -9,6 +11,7 @@ namespace varnoli {
 namespace {
 
 const QString kSongsCell = QStringLiteral("SongsCell");
+const QString kVideoSongCell = QStringLiteral("VideoSongCell");
 constexpr double kSongRowHeight = 64;
 constexpr double kVideoRowHeight = 72;
 constexpr double kRowSpacing = 8;
@@ -21,15 +24,22 @@ bool isSong(const SongDataModel& item) {
 
 void LatestReleaseWatchLaterAdapter::registerViews(ui::CollectionView& collection) {
     collection.registerCell<SongsCell>(kSongsCell);
+    collection.registerCell<VideoSongCell>(kVideoSongCell);
     registerFooter(collection);
 }
 
 ui::CollectionViewCell* LatestReleaseWatchLaterAdapter::cellForItem(ui::CollectionView& collection,
                                                                     const ui::IndexPath& path) {
     const SongDataModel& item = dataSource.at(path.item);
-    auto& row = dequeueCell<SongsCell>(collection, kSongsCell, path, "Song cell load failed");
-    row.configure(item);
-    row.onMoreMenu = moreMenuOfRow(path.item);
+    if (isSong(item)) {
+        auto& row = dequeueCell<SongsCell>(collection, kSongsCell, path, "Song cell load failed");
+        row.configure(item);
+        row.onMoreMenu = moreMenuOfRow(path.item);
+        return &row;
+    }
+    auto& row = dequeueCell<VideoSongCell>(collection, kVideoSongCell, path, "Video cell load failed");
+    row.configure(toVideoDataModel(item));
+    row.onMorePreessed = moreMenuOfRow(path.item);
     return &row;
 }
 

@@ -20,6 +20,7 @@ public:
     std::optional<QSizeF> sizeForItem(ui::CollectionView& collection, const ui::IndexPath& path) override;
     std::optional<double> minimumLineSpacing(ui::CollectionView& collection, int section) override;
 
+private:
     // What a row's more button does: reads the row's item when pressed, so a
     // list that has since become shorter opens nothing.
     std::function<void()> moreMenuOfRow(int row);

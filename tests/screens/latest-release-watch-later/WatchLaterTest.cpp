@@ -3,6 +3,7 @@
 
 #include "common/CommonFooter.h"
 #include "common/TextKeys.h"
+#include "common/VideoSongCell.h"
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
 #include "ui/Label.h"
@@ -43,6 +44,9 @@ TEST_F(WatchLaterTest, TheStoreIsReadAgainOnEveryAppearanceAndOnAPull) {
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(rows(*screen), 1);
     EXPECT_EQ(itemSize(*screen->collectionView, {0, 0}), QSizeF(343, 72));
+    auto* row = qobject_cast<VideoSongCell*>(screen->collectionView->cellForItem({0, 0}));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->titleLabel->text(), QStringLiteral("Saved clip 1"));
 
     saveForLater(2);
     leaveAndComeBack();
@@ -94,7 +98,9 @@ TEST_F(WatchLaterTest, AMoreButtonWhoseRowTheListNoLongerHasOpensNothing) {
     saveForLater(2);
     LatestReleaseWatchLaterVC* screen = openWatchLater();
     ASSERT_NE(screen, nullptr);
-    const std::function<void()> pressLastRow = screen->adaptar.moreMenuOfRow(1);
+    auto* lastRow = qobject_cast<VideoSongCell*>(screen->collectionView->cellForItem({0, 1}));
+    ASSERT_NE(lastRow, nullptr);
+    const std::function<void()> pressLastRow = lastRow->onMorePreessed;
 
     screen->vm->removeWatchLater(screen->adaptar.dataSource.last().contentID);
     pressLastRow();

@@ -81,6 +81,8 @@ TEST_F(TopTrendingMusicVideoTest, AnEmptyGridFetchesTheLatestVideosOnceTheyCame)
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->titleLabel->text(), QStringLiteral("Rain on Tin Roofs (Official Video)"));
     EXPECT_EQ(tile->subtitlelabel->text(), QStringLiteral("Nila Rahman"));
+    // The service leaves the picture's size open.
+    EXPECT_TRUE(waitUntil([&] { return !tile->imageIV->image().isNull(); }));
 }
 
 TEST_F(TopTrendingMusicVideoTest, AFailedFetchLeavesTheGridEmptyWithoutAToastAndTheNextVisitAsksAgain) {

@@ -1,10 +1,19 @@
 #include "screens/top-trending-music-video/cells/TopTrendingMusicVideoCell.h"
 
+#include "core/ImageViewLoading.h"
+#include "core/TextHelpers.h"
 #include "models/VideoDataModel.h"
+#include "platform/Url.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 
 namespace varnoli {
+
+namespace {
+
+constexpr qint64 kArtworkPixels = 300;
+
+}  // namespace
 
 TopTrendingMusicVideoCell::TopTrendingMusicVideoCell() : overlayView(new ui::View) {
     overlayView->setUserInteractionEnabled(false);
@@ -20,8 +29,10 @@ void TopTrendingMusicVideoCell::awakeFromNib() {
 }
 
 void TopTrendingMusicVideoCell::configure(const VideoDataModel& video) {
-    TVideoCell::configure(video);
+    titleLabel->setText(video.title);
     subtitlelabel->setText(video.artist.value_or(QString()));
+    // An address with its size left open makes no URL until the size is in.
+    loadImage(*imageIV, platform::makeUrl(placeholderImageURL(video.image, kArtworkPixels)));
 }
 
 void TopTrendingMusicVideoCell::layoutSubviews() {

@@ -15,7 +15,7 @@ public:
     TopTrendingMusicVideoCell();
 
     void awakeFromNib() override;
-    // The picture address is used as it is; no artist, no subtitle.
+    // A picture address with an open size gets 300 pixels; no artist, no subtitle.
     void configure(const VideoDataModel& video);
 
     ui::View* overlayView;
