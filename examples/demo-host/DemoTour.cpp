@@ -39,7 +39,8 @@ DemoTour::DemoTour(HostWindow& window, QDir folder)
       home_([this] { return qobject_cast<varnoli::HomeVC*>(window_.navigation()->topViewController()); }),
       discovery_(window.navigation(), window.tabs()),
       callerTune_(window.navigation(), window.tabs()),
-      detailPages_(window.navigation(), window.tabs()) {
+      detailPages_(window.navigation(), window.tabs()),
+      videoLists_(window.navigation(), window.tabs()) {
     folder_.mkpath(QStringLiteral("."));
     HomeTourStep::preparePremiumHost();
     window_.onSignIn = [this](bool signedIn) {
@@ -110,6 +111,12 @@ QList<DemoTour::Step> DemoTour::steps() {
         {QStringLiteral("search-results"), [this] { search_.search(QStringLiteral("Nila")); },
          [this] { return search_.showsResults(3); }},
         {QStringLiteral("search-hit"), [this] { search_.tapFirstHit(); }, onTop("ArtistDetailsVC")},
+        {QStringLiteral("watch-later"), [this] { videoLists_.openWatchLater(); },
+         [this] { return videoLists_.watchLaterShown(); }},
+        {QStringLiteral("latest-release"), [this] { videoLists_.openLatestRelease(); },
+         [this] { return videoLists_.latestReleaseShown(); }},
+        {QStringLiteral("video-grid"), [this] { videoLists_.openVideoGrid(); },
+         [this] { return videoLists_.videoGridShown(); }},
         {QStringLiteral("player"),
          [nav, tabs] { VarnoliZR::shared().openRadio(QStringLiteral("6101"), nav, tabs); },
          [tabs] {

@@ -6,12 +6,14 @@
 #include "screens/artist-details/ArtistDetailsVC.h"
 #include "screens/caller-tune/RBTSubscriptionConfirm.h"
 #include "screens/home/HomeVC.h"
+#include "screens/latest-release-watch-later/LatestReleaseWatchLaterVC.h"
 #include "screens/made-for-you/MadeForYouVC.h"
 #include "screens/music-player/MusicPlayerVC.h"
 #include "screens/popular-album-top-trending/PopularAlbumTopTrendingVC.h"
 #include "screens/popular-artist-brand/PopularArtistBrandVC.h"
 #include "screens/radio/RadioVC.h"
 #include "screens/search/SearchVC.h"
+#include "screens/top-trending-music-video/TopTrendingMusicVideoVC.h"
 #include "screens/web-view/WebViewVC.h"
 
 namespace varnoli {
@@ -52,6 +54,8 @@ std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     factory->registerScreen<ArtistDetailsVCValues>([](auto values, auto coordinator) {
         return std::make_unique<ArtistDetailsVC>(std::move(values), std::move(coordinator));
     });
+    factory->registerScreen<TopTrendingMusicVideoVCValues>(&TopTrendingMusicVideoVC::make);
+    factory->registerScreen<LatestReleaseWatchLaterVCValues>(&LatestReleaseWatchLaterVC::make);
     return factory;
 }
 

@@ -22,13 +22,13 @@ DetailSongActions::DetailSongActions(MenuFromType from, ui::ViewController* page
                                      std::function<void()> reloadRows)
     : from_(from), page_(page), coordinator_(std::move(coordinator)), reloadRows_(std::move(reloadRows)) {}
 
-void DetailSongActions::showMoreMenu(const SongDataModel& song) {
+void DetailSongActions::showMoreMenu(const SongDataModel& song, MenuFromType from) {
     auto* sheet = new MoreMenuVC;
     sheet->contentData = song;
-    sheet->menuFrom = from_;
+    sheet->menuFrom = from;
     sheet->delegate = this;
     ui::BottomSheetPresenter::current().display(sheet,
-                                                bottomSheetAttributes(MoreMenuVC::menuHeight(song, from_)));
+                                                bottomSheetAttributes(MoreMenuVC::menuHeight(song, from)));
 }
 
 void DetailSongActions::offerCallerTune(const std::optional<SongDataModel>& song) {

@@ -29,7 +29,9 @@ public:
     DetailSongActions(MenuFromType from, ui::ViewController* page,
                       std::shared_ptr<MainCoordinator> coordinator, std::function<void()> reloadRows);
 
-    void showMoreMenu(const SongDataModel& song);
+    void showMoreMenu(const SongDataModel& song) { showMoreMenu(song, from_); }
+    // For a page whose rows come from more than one source.
+    void showMoreMenu(const SongDataModel& song, MenuFromType from);
     // No song, no sheet.
     void offerCallerTune(const std::optional<SongDataModel>& song);
     // Adds or removes the item from the favourites; its state afterwards.
@@ -44,11 +46,13 @@ public:
     void onGotoArtist(const AnyContent& content) override;
     void openSubscriptionConfirm(const std::optional<SongDataModel>& song) override;
 
+protected:
+    void toast(const QString& text) const;
+
 private:
     // Toasts the not-signed-in text when no user is.
     bool checkLoggedIn() const;
     void changeFavourite(const SongDataModel& song, bool favourite) const;
-    void toast(const QString& text) const;
 
     MenuFromType from_;
     QPointer<ui::ViewController> page_;
