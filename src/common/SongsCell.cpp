@@ -3,14 +3,13 @@
 #include "common/AppColor.h"
 #include "common/AppImage.h"
 #include "common/CircularProgress.h"
+#include "common/FollowDownload.h"
 #include "common/ItemDownload.h"
 #include "core/ImageViewLoading.h"
-#include "core/Log.h"
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
 #include "models/ContentType.h"
 #include "models/feature/PodcastAudioResponse.h"
-#include "platform/DownloadManager.h"
 #include "ui/Animator.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -224,42 +223,22 @@ void SongsCell::checkDownload(const SongDataModel& item) {
 // Takes over the running download's handlers, if there is one; the row looks
 // as it did until its first progress call.
 bool SongsCell::follow(const QString& key) {
-    platform::DownloadTask* task = platform::DownloadManager::shared().ongoingDownload(key);
-    if (task == nullptr) {
-        return false;
-    }
-    QPointer<SongsCell> cell = this;
-    task->setProgressHandler([cell, key](double fraction) {
-        if (!cell) {
-            return;
-        }
-        if (!cell->shows(key)) {
-            cell->hideProgress();
-            return;
-        }
-        cell->progressView->setProgress(fraction, true);
-        cell->moreButton->setHidden(true);
-        cell->progressView->setHidden(false);
-        log(LogLevel::info, QStringLiteral("download progress : %1 = %2").arg(key).arg(fraction));
-    });
-    // The record and the report come from the download flow, whichever row
-    // is here by then; the row only changes its look.
-    task->setCompletionHandler([cell, key](const platform::DownloadResult& result) {
-        if (!cell) {
-            return;
-        }
-        if (!cell->shows(key)) {
-            cell->hideProgress();
-            return;
-        }
-        if (!result) {
-            log(LogLevel::alert, result.error().description);
-            return;
-        }
-        cell->show(DownloadLook::downloaded);
-        cell->progressView->setProgress(0.0, true);
-    });
-    return true;
+    return followDownload(key, *this,
+                          DownloadRowLook{
+                              .showsItem = [this, key] { return shows(key); },
+                              .showProgress =
+                                  [this](double fraction) {
+                                      progressView->setProgress(fraction, true);
+                                      moreButton->setHidden(true);
+                                      progressView->setHidden(false);
+                                  },
+                              .showDownloaded =
+                                  [this] {
+                                      show(DownloadLook::downloaded);
+                                      progressView->setProgress(0.0, true);
+                                  },
+                              .showOtherItem = [this] { hideProgress(); },
+                          });
 }
 
 bool SongsCell::shows(const QString& key) const {
