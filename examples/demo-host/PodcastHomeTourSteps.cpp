@@ -14,6 +14,7 @@
 #include "ui/CollectionView.h"
 #include "ui/ImageView.h"
 #include "ui/NavigationController.h"
+#include "ui/TabBarController.h"
 #include "ui/TableView.h"
 
 #include <varnoli/VarnoliZR.h>

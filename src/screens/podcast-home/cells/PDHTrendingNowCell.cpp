@@ -54,7 +54,7 @@ PDHTrendingNowCell::PDHTrendingNowCell()
     titleLabel->setFont(ui::Font::system(16, ui::Font::Weight::Semibold));
     subtitleLabel->setFont(ui::Font::system(13));
     detailsLabel->setFont(ui::Font::system(13));
-    detailsLabel->setNumberOfLines(3);
+    detailsLabel->setNumberOfLines(2);
     durationLabel->setFont(ui::Font::system(12));
     progressView->setLineWidth(3);
     progressView->setPercentColor(AppColor::textSecondary());
