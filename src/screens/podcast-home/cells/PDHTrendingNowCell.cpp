@@ -193,7 +193,7 @@ void PDHTrendingNowCell::layoutSubviews() {
     titleLabel->setFrame(QRectF(textLeft, kPadding + 10, textWidth, 22));
     subtitleLabel->setFrame(QRectF(textLeft, kPadding + 36, textWidth, 18));
     detailsLabel->setFrame(
-        QRectF(kPadding, kPadding + kArtworkSide + 8, std::max(0.0, width - 2 * kPadding), 36));
+        QRectF(kPadding, kPadding + kArtworkSide + 8, std::max(0.0, width - 2 * kPadding), 32));
 
     const double buttonTop = card.height() - kPadding - kButtonSide;
     durationLabel->setFrame(QRectF(kPadding, buttonTop, std::max(0.0, width / 2), kButtonSide));
