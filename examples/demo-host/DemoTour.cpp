@@ -40,7 +40,8 @@ DemoTour::DemoTour(HostWindow& window, QDir folder)
       discovery_(window.navigation(), window.tabs()),
       callerTune_(window.navigation(), window.tabs()),
       detailPages_(window.navigation(), window.tabs()),
-      videoLists_(window.navigation(), window.tabs()) {
+      videoLists_(window.navigation(), window.tabs()),
+      podcastHome_(window.navigation(), window.tabs()) {
     folder_.mkpath(QStringLiteral("."));
     HomeTourStep::preparePremiumHost();
     window_.onSignIn = [this](bool signedIn) {
@@ -106,6 +107,14 @@ QList<DemoTour::Step> DemoTour::steps() {
              openEpisode();
          },
          onTop("PodcastAudioVC")},
+        {QStringLiteral("podcast-home"), [this] { podcastHome_.openHome(); },
+         [this] { return podcastHome_.homeShown(); }},
+        {QStringLiteral("podcast-home-download"), [this] { podcastHome_.downloadTrendingEpisode(); },
+         [this] { return podcastHome_.trendingEpisodeDownloaded(); }},
+        {QStringLiteral("featured-podcasts"), [this] { podcastHome_.openFeatured(); },
+         [this] { return podcastHome_.featuredShown(); }},
+        {QStringLiteral("popular-podcasts"), [this] { podcastHome_.pushPopular(); },
+         [this] { return podcastHome_.popularShown(); }},
         {QStringLiteral("search"), [this, nav, tabs] { search_.open(nav, tabs); },
          [this] { return search_.showsTrending(); }},
         {QStringLiteral("search-results"), [this] { search_.search(QStringLiteral("Nila")); },

@@ -5,6 +5,7 @@
 #include "DiscoveryTourSteps.h"
 #include "HomeTourStep.h"
 #include "MoreMenuTourStep.h"
+#include "PodcastHomeTourSteps.h"
 #include "SearchTourStep.h"
 #include "VideoListTourSteps.h"
 
@@ -48,4 +49,5 @@ private:
     SearchTourStep search_;
     DetailPagesTourSteps detailPages_;
     VideoListTourSteps videoLists_;
+    PodcastHomeTourSteps podcastHome_;
 };

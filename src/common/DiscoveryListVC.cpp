@@ -25,7 +25,7 @@ void DiscoveryListVC::loadView() {
     searchButton->onTap([this] { onSearchPressed(); });
     root->addSubview(bar);
 
-    collectionView = new ui::CollectionView;
+    collectionView = makeList();
     root->addSubview(collectionView);
     setView(root);
 }
@@ -34,6 +34,10 @@ void DiscoveryListVC::viewDidLayoutSubviews() {
     const QRectF bounds = view()->bounds();
     navBar->setFrame(QRectF(0, 0, bounds.width(), BackSearchBar::kHeight));
     layoutContent(bounds.adjusted(0, BackSearchBar::kHeight, 0, 0));
+}
+
+ui::CollectionView* DiscoveryListVC::makeList() const {
+    return new ui::CollectionView;
 }
 
 void DiscoveryListVC::layoutContent(const QRectF& area) {

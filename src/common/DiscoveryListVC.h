@@ -55,6 +55,8 @@ protected:
     virtual std::shared_ptr<MainCoordinator> liveCoordinator() const = 0;
     // Places what lies under the title bar; by default the collection fills it.
     virtual void layoutContent(const QRectF& area);
+    // The list under the title bar: a plain collection unless the screen lists rows of a table.
+    virtual ui::CollectionView* makeList() const;
 
     void loadView() override;
     void viewDidLayoutSubviews() override;

@@ -1,15 +1,12 @@
 #include "common/RowDownloadLook.h"
 
 #include "common/CircularProgress.h"
+#include "common/FollowDownload.h"
 #include "common/ItemDownload.h"
-#include "core/Log.h"
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
-#include "platform/DownloadManager.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
-
-#include <QPointer>
 
 namespace varnoli {
 
@@ -29,41 +26,22 @@ void RowDownloadLook::check(const SongDataModel& item) {
 
 // The row looks as it did until the first progress call.
 bool RowDownloadLook::follow(const QString& key) {
-    platform::DownloadTask* task = platform::DownloadManager::shared().ongoingDownload(key);
-    if (task == nullptr) {
-        return false;
-    }
-    // Held weakly: the look goes with its row.
-    QPointer<RowDownloadLook> look = this;
-    task->setProgressHandler([look, key](double fraction) {
-        if (!look) {
-            return;
-        }
-        if (!look->shows(key)) {
-            look->hideProgress();
-            return;
-        }
-        look->ring_.setProgress(fraction, true);
-        look->more_.setHidden(true);
-        look->ring_.setHidden(false);
-        log(LogLevel::info, QStringLiteral("download progress : %1 = %2").arg(key).arg(fraction));
-    });
-    task->setCompletionHandler([look, key](const platform::DownloadResult& result) {
-        if (!look) {
-            return;
-        }
-        if (!look->shows(key)) {
-            look->hideProgress();
-            return;
-        }
-        if (!result) {
-            log(LogLevel::alert, result.error().description);
-            return;
-        }
-        look->showDownloaded();
-        look->ring_.setProgress(0.0, true);
-    });
-    return true;
+    return followDownload(key, *this,
+                          DownloadRowLook{
+                              .showsItem = [this, key] { return shows(key); },
+                              .showProgress =
+                                  [this](double fraction) {
+                                      ring_.setProgress(fraction, true);
+                                      more_.setHidden(true);
+                                      ring_.setHidden(false);
+                                  },
+                              .showDownloaded =
+                                  [this] {
+                                      showDownloaded();
+                                      ring_.setProgress(0.0, true);
+                                  },
+                              .showOtherItem = [this] { hideProgress(); },
+                          });
 }
 
 void RowDownloadLook::showPlain() {

@@ -5,12 +5,15 @@
 #include "screens/all-genre/AllGenreVC.h"
 #include "screens/artist-details/ArtistDetailsVC.h"
 #include "screens/caller-tune/RBTSubscriptionConfirm.h"
+#include "screens/feature-podcast/FeaturePodcastVC.h"
 #include "screens/home/HomeVC.h"
 #include "screens/latest-release-watch-later/LatestReleaseWatchLaterVC.h"
 #include "screens/made-for-you/MadeForYouVC.h"
 #include "screens/music-player/MusicPlayerVC.h"
+#include "screens/podcast-home/PodcastHomeVC.h"
 #include "screens/popular-album-top-trending/PopularAlbumTopTrendingVC.h"
 #include "screens/popular-artist-brand/PopularArtistBrandVC.h"
+#include "screens/popular-podcast/PopularPodcastVC.h"
 #include "screens/radio/RadioVC.h"
 #include "screens/search/SearchVC.h"
 #include "screens/top-trending-music-video/TopTrendingMusicVideoVC.h"
@@ -56,6 +59,9 @@ std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     });
     factory->registerScreen<TopTrendingMusicVideoVCValues>(&TopTrendingMusicVideoVC::make);
     factory->registerScreen<LatestReleaseWatchLaterVCValues>(&LatestReleaseWatchLaterVC::make);
+    factory->registerScreen<PodcastHomeVCValues>(&PodcastHomeVC::make);
+    factory->registerScreen<FeaturePodcastVCValues>(&FeaturePodcastVC::make);
+    factory->registerScreen<PopularPodcastVCValues>(&PopularPodcastVC::make);
     return factory;
 }
 

@@ -99,6 +99,9 @@ struct MadeForYouVCValues {
 struct AllGenreVCValues {
     static constexpr const char* className = "AllGenreVC";
 };
+struct PopularPodcastVCValues {
+    static constexpr const char* className = "PopularPodcastVC";
+};
 
 struct WebViewVCValues {
     static constexpr const char* className = "WebViewVC";

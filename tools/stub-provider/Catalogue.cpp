@@ -9,6 +9,7 @@ void registerCatalogue(RouteTable& routes) {
     registerSearchRoutes(routes);
     registerPlaylistRoutes(routes);
     registerPodcastRoutes(routes);
+    registerPodcastLandingRoutes(routes);
     registerArtistInfoRoutes(routes);
     registerFavouriteRoutes(routes);
     registerStreamingRoutes(routes);

@@ -19,8 +19,10 @@ void registerArtistRoutes(RouteTable& routes);
 void registerSearchRoutes(RouteTable& routes);
 // Curated playlists, and the user's own playlists, which keep their changes.
 void registerPlaylistRoutes(RouteTable& routes);
-// Podcast landing pages, shows and episodes.
+// Podcast shows and episodes.
 void registerPodcastRoutes(RouteTable& routes);
+// The podcast landing page and the featured podcasts, made from the catalogue's episodes.
+void registerPodcastLandingRoutes(RouteTable& routes);
 // The artist-information service's biographies under "/2.0/".
 void registerArtistInfoRoutes(RouteTable& routes);
 void registerFavouriteRoutes(RouteTable& routes);

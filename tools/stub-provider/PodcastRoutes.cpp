@@ -101,9 +101,6 @@ Reply episode(const RecordedRequest& request) {
 }  // namespace
 
 void registerPodcastRoutes(RouteTable& routes) {
-    routes.add("GET", "/api/v5/ClientPodcast/PodcastMainLandingdata",
-               fixtureRoute("PodcastHomeResponse.json"));
-    routes.add("GET", "/api/v5/ClientPodcast/PodcastHomeDataV1", fixtureRoute("FeaturePodcastResponse.json"));
     routes.add("GET", "/api/v5/Podcast/PodcastV3", show);
     routes.add("GET", "/api/v5/Podcast/PodcastbyepisodeIdV3", episode);
 }
