@@ -39,7 +39,8 @@ DemoTour::DemoTour(HostWindow& window, QDir folder)
       home_([this] { return qobject_cast<varnoli::HomeVC*>(window_.navigation()->topViewController()); }),
       discovery_(window.navigation(), window.tabs()),
       callerTune_(window.navigation(), window.tabs()),
-      detailPages_(window.navigation(), window.tabs()) {
+      detailPages_(window.navigation(), window.tabs()),
+      podcastPages_(window.navigation(), window.tabs()) {
     folder_.mkpath(QStringLiteral("."));
     HomeTourStep::preparePremiumHost();
     window_.onSignIn = [this](bool signedIn) {
@@ -104,7 +105,11 @@ QList<DemoTour::Step> DemoTour::steps() {
              moreMenu_.finish();
              openEpisode();
          },
-         onTop("PodcastAudioVC")},
+         [this] { return podcastPages_.episodeShown(); }},
+        {QStringLiteral("podcast-show"), [this] { podcastPages_.openShow(); },
+         [this] { return podcastPages_.showShown(); }},
+        {QStringLiteral("podcast-show-more-episodes"), [this] { podcastPages_.scrollToMoreEpisodes(); },
+         [this] { return podcastPages_.moreEpisodesShown(); }},
         {QStringLiteral("search"), [this, nav, tabs] { search_.open(nav, tabs); },
          [this] { return search_.showsTrending(); }},
         {QStringLiteral("search-results"), [this] { search_.search(QStringLiteral("Nila")); },

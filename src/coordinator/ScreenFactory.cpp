@@ -8,6 +8,7 @@
 #include "screens/home/HomeVC.h"
 #include "screens/made-for-you/MadeForYouVC.h"
 #include "screens/music-player/MusicPlayerVC.h"
+#include "screens/podcast-audio/PodcastAudioVC.h"
 #include "screens/popular-album-top-trending/PopularAlbumTopTrendingVC.h"
 #include "screens/popular-artist-brand/PopularArtistBrandVC.h"
 #include "screens/radio/RadioVC.h"
@@ -51,6 +52,9 @@ std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     });
     factory->registerScreen<ArtistDetailsVCValues>([](auto values, auto coordinator) {
         return std::make_unique<ArtistDetailsVC>(std::move(values), std::move(coordinator));
+    });
+    factory->registerScreen<PodcastAudioVCValues>([](auto values, auto coordinator) {
+        return std::make_unique<PodcastAudioVC>(std::move(values), std::move(coordinator));
     });
     return factory;
 }
