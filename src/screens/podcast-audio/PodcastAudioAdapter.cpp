@@ -6,6 +6,7 @@
 #include "screens/album-details/cells/AlbumTopCell.h"
 #include "screens/artist-details/cells/BiographyCell.h"
 #include "screens/podcast-audio/cells/PodcastAudioEpisodeCell.h"
+#include "ui/Button.h"
 #include "ui/CollectionView.h"
 #include "ui/Label.h"
 #include "ui/Screen.h"
@@ -62,6 +63,9 @@ ui::CollectionViewCell* PodcastAudioAdapter::cellForItem(ui::CollectionView& col
             auto* cell = dequeueCell<SongsCell>(collection, QStringLiteral("SongsCell"), path);
             const TrackList& track = dataSource.at(path.item);
             cell->configure(track);
+            // The row keeps the caller-tune button of what it showed before;
+            // a podcast track is never a caller tune.
+            cell->rbtButton->setHidden(true);
             cell->onMoreMenu = [page = delegate, song = SongDataModel::fromTrackList(track)] {
                 if (page) {
                     page->openMoreMenu(song);

@@ -251,7 +251,9 @@ TEST_F(PodcastAudioVCTest, ATracksMenuIsSizedByItsRowsForTheHostsPremiumSetting)
     for (const auto& [premium, height] : {std::pair{true, 443.0}, std::pair{false, 339.0}}) {
         platform::openHostSettings()->setValue(QStringLiteral("isPremiumFeatureShow"), premium);
         PodcastAudioVC& page = open(episode(4101), false);
-        cellAt<SongsCell>(page, PodcastAudioAdapter::tracks)->onMoreMenuPressed();
+        auto* row = cellAt<SongsCell>(page, PodcastAudioAdapter::tracks);
+        EXPECT_TRUE(row->rbtButton->isHidden());
+        row->onMoreMenuPressed();
         ASSERT_FALSE(sheets().shown.isEmpty());
         EXPECT_EQ(sheets().shown.back().className, QStringLiteral("varnoli::MoreMenuVC"));
         EXPECT_EQ(sheets().shown.back().height, height) << "premium " << premium;

@@ -7,6 +7,9 @@
 
 #include "WaitUntilSettled.h"
 
+#include <set>
+#include <string>
+
 namespace varnoli::test {
 namespace {
 
@@ -67,10 +70,12 @@ TEST_F(PodcastAudioVMTest, TheFavouriteWithoutContentIsFalseAndSendsNothing) {
     EXPECT_FALSE(vm.toggleFavourite());
     EXPECT_FALSE(DatabaseHandler{viewContext()}.getFavByContentId(QStringLiteral("41011")).has_value());
     ASSERT_TRUE(waitUntilSettled());
-    const auto sent = provider.requestsTo(kFavouritePath);
-    ASSERT_EQ(sent.size(), 2);
-    EXPECT_EQ(sent[0].method, "POST");
-    EXPECT_EQ(sent[1].method, "DELETE");
+    // Both go out at once, so they may arrive in either order.
+    std::multiset<std::string> methods;
+    for (const stub::RecordedRequest& request : provider.requestsTo(kFavouritePath)) {
+        methods.insert(request.method);
+    }
+    EXPECT_EQ(methods, (std::multiset<std::string>{"DELETE", "POST"}));
 }
 
 }  // namespace
