@@ -41,7 +41,8 @@ DemoTour::DemoTour(HostWindow& window, QDir folder)
       callerTune_(window.navigation(), window.tabs()),
       detailPages_(window.navigation(), window.tabs()),
       videoLists_(window.navigation(), window.tabs()),
-      podcastHome_(window.navigation(), window.tabs()) {
+      podcastHome_(window.navigation(), window.tabs()),
+      podcastPages_(window.navigation(), window.tabs()) {
     folder_.mkpath(QStringLiteral("."));
     HomeTourStep::preparePremiumHost();
     window_.onSignIn = [this](bool signedIn) {
@@ -106,7 +107,11 @@ QList<DemoTour::Step> DemoTour::steps() {
              moreMenu_.finish();
              openEpisode();
          },
-         onTop("PodcastAudioVC")},
+         [this] { return podcastPages_.episodeShown(); }},
+        {QStringLiteral("podcast-show"), [this] { podcastPages_.openShow(); },
+         [this] { return podcastPages_.showShown(); }},
+        {QStringLiteral("podcast-show-more-episodes"), [this] { podcastPages_.scrollToMoreEpisodes(); },
+         [this] { return podcastPages_.moreEpisodesShown(); }},
         {QStringLiteral("podcast-home"), [this] { podcastHome_.openHome(); },
          [this] { return podcastHome_.homeShown(); }},
         {QStringLiteral("podcast-home-download"), [this] { podcastHome_.downloadTrendingEpisode(); },

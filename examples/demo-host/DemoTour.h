@@ -6,6 +6,7 @@
 #include "HomeTourStep.h"
 #include "MoreMenuTourStep.h"
 #include "PodcastHomeTourSteps.h"
+#include "PodcastPageTourSteps.h"
 #include "SearchTourStep.h"
 #include "VideoListTourSteps.h"
 
@@ -50,4 +51,5 @@ private:
     DetailPagesTourSteps detailPages_;
     VideoListTourSteps videoLists_;
     PodcastHomeTourSteps podcastHome_;
+    PodcastPageTourSteps podcastPages_;
 };

@@ -10,6 +10,7 @@
 #include "screens/latest-release-watch-later/LatestReleaseWatchLaterVC.h"
 #include "screens/made-for-you/MadeForYouVC.h"
 #include "screens/music-player/MusicPlayerVC.h"
+#include "screens/podcast-audio/PodcastAudioVC.h"
 #include "screens/podcast-home/PodcastHomeVC.h"
 #include "screens/popular-album-top-trending/PopularAlbumTopTrendingVC.h"
 #include "screens/popular-artist-brand/PopularArtistBrandVC.h"
@@ -62,6 +63,9 @@ std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     factory->registerScreen<PodcastHomeVCValues>(&PodcastHomeVC::make);
     factory->registerScreen<FeaturePodcastVCValues>(&FeaturePodcastVC::make);
     factory->registerScreen<PopularPodcastVCValues>(&PopularPodcastVC::make);
+    factory->registerScreen<PodcastAudioVCValues>([](auto values, auto coordinator) {
+        return std::make_unique<PodcastAudioVC>(std::move(values), std::move(coordinator));
+    });
     return factory;
 }
 

@@ -95,7 +95,8 @@ constexpr std::array kShows{
                 "Weekly stories from the tea stalls of the city, told by the people who keep them.",
                 kTeaStallEpisodes},
     PodcastShow{402, "KT", "Kitchen Table Science", "Dev Malhotra",
-                "Everyday science explained with whatever is on the kitchen table.", kKitchenTableEpisodes},
+                "Everyday science explained with whatever is on the kitchen table.", kKitchenTableEpisodes,
+                true},
 };
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {

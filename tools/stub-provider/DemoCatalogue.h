@@ -57,6 +57,9 @@ struct PodcastShow {
     std::string_view presenter;
     std::string_view about;
     std::span<const Episode> episodes;
+    // The show's own reply carries the tracks of its first episode only; an
+    // episode's reply always carries its tracks.
+    bool firstEpisodeTracksOnly = false;
 };
 
 std::span<const Artist> artists();

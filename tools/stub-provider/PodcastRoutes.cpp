@@ -39,7 +39,7 @@ Json trackList(const demo::PodcastShow& show, const demo::Episode& episode) {
     return parts;
 }
 
-Json episodeItem(const demo::PodcastShow& show, const demo::Episode& episode) {
+Json episodeItem(const demo::PodcastShow& show, const demo::Episode& episode, bool withTracks = true) {
     const auto sort = &episode - show.episodes.data() + 1;
     return {{"Id", episode.id},
             {"ShowId", std::to_string(show.id)},
@@ -52,7 +52,7 @@ Json episodeItem(const demo::PodcastShow& show, const demo::Episode& episode) {
             {"Sort", sort},
             {"IsPaid", false},
             {"IsCommentPaid", false},
-            {"TrackList", trackList(show, episode)}};
+            {"TrackList", withTracks ? trackList(show, episode) : Json::array()}};
 }
 
 // The show with the given episodes.
@@ -80,7 +80,8 @@ Reply show(const RecordedRequest& request) {
     }
     Json episodes = Json::array();
     for (const demo::Episode& episode : show->episodes) {
-        episodes.push_back(episodeItem(*show, episode));
+        const bool first = &episode == show->episodes.data();
+        episodes.push_back(episodeItem(*show, episode, first || !show->firstEpisodeTracksOnly));
     }
     return showReply(request, *show, std::move(episodes));
 }

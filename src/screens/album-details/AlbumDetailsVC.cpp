@@ -39,7 +39,7 @@ RootModel AlbumDetailsVC::playerRoot() const {
     return RootModel{albumData.contentID, albumData.contentType};
 }
 
-const QList<SongDataModel>& AlbumDetailsVC::songs() const {
+QList<SongDataModel> AlbumDetailsVC::songs() const {
     return adapter->dataSource;
 }
 

@@ -38,7 +38,7 @@ public:
 
 protected:
     RootModel playerRoot() const override;
-    const QList<SongDataModel>& songs() const override;
+    QList<SongDataModel> songs() const override;
     int songSection() const override { return AlbumDetailsAdapter::songs; }
 };
 

@@ -55,7 +55,7 @@ protected:
     // How the player names this page's content, the page's songs and the
     // section that lists them.
     virtual RootModel playerRoot() const = 0;
-    virtual const QList<SongDataModel>& songs() const = 0;
+    virtual QList<SongDataModel> songs() const = 0;
     virtual int songSection() const = 0;
 
     // Toggles the player when it plays this page's content, or else plays

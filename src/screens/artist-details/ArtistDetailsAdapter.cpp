@@ -1,14 +1,12 @@
 #include "screens/artist-details/ArtistDetailsAdapter.h"
 
 #include "common/SongsCell.h"
-#include "common/TextKeys.h"
 #include "screens/album-details/DetailRows.h"
 #include "screens/album-details/cells/ArtistAlbumCell.h"
 #include "screens/artist-details/cells/ArtistBannerCell.h"
 #include "screens/artist-details/cells/ArtistTopCell.h"
 #include "screens/artist-details/cells/BiographyCell.h"
 #include "screens/artist-details/cells/YouMayLikeCell.h"
-#include "ui/Button.h"
 #include "ui/CollectionView.h"
 #include "ui/Screen.h"
 
@@ -112,9 +110,7 @@ ui::CollectionViewCell* ArtistDetailsAdapter::biographyCell(ui::CollectionView& 
 
 void ArtistDetailsAdapter::toggleBiography(BiographyCell* cell) {
     isBioGraphySelect = !isBioGraphySelect;
-    cell->isExpand = isBioGraphySelect;
-    cell->readMoreButton->setTitle(
-        localized(isBioGraphySelect ? ArtistSectionKey::less : ArtistSectionKey::readMore));
+    cell->showExpanded(isBioGraphySelect);
     if (collectionView) {
         collectionView->reloadSections({biography});
     }

@@ -52,7 +52,7 @@ void ArtistDetailsVC::setUp() {
     vm->fetchArtistDetails();
 }
 
-const QList<SongDataModel>& ArtistDetailsVC::songs() const {
+QList<SongDataModel> ArtistDetailsVC::songs() const {
     return adapter->dataSource;
 }
 

@@ -47,7 +47,7 @@ public:
 
 protected:
     RootModel playerRoot() const override { return artistRoot(artistDetails); }
-    const QList<SongDataModel>& songs() const override;
+    QList<SongDataModel> songs() const override;
     int songSection() const override { return ArtistDetailsAdapter::songs; }
 
 private:

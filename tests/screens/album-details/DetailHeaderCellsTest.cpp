@@ -160,7 +160,7 @@ TEST_F(AlbumTopCellTest, TheFavouriteButtonShowsTheStoreAndWhatThePressAnswers) 
     EXPECT_TRUE(premium->favouriteButton->isSelected());
 }
 
-TEST_F(AlbumTopCellTest, AnEpisodeHeaderHidesTheSubtitleAndReadsItsFirstTracksFavourite) {
+TEST_F(AlbumTopCellTest, AnEpisodeHeaderHidesTheSubtitleAndShareAndReadsItsFirstTracksFavourite) {
     SongDataModel stored;
     stored.contentID = QStringLiteral("4101");
     DatabaseHandler{viewContext()}.addToFavourite(stored);
@@ -171,6 +171,7 @@ TEST_F(AlbumTopCellTest, AnEpisodeHeaderHidesTheSubtitleAndReadsItsFirstTracksFa
     cell->configure(episode);
     EXPECT_EQ(cell->root, (RootModel{"41", "PS"}));
     EXPECT_TRUE(cell->subtitleLabel->isHidden());
+    EXPECT_TRUE(cell->shareButton->isHidden());
     EXPECT_FALSE(cell->favouriteButton->isSelected());
 
     TrackList track;

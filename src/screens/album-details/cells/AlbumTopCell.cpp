@@ -109,6 +109,8 @@ void AlbumTopCell::configure(const EpisodeModel& podcast) {
     root = RootModel{QString::number(podcast.id), podcast.contentType};
     titleLabel->setText(podcast.name);
     subtitleLabel->setHidden(true);
+    // An episode is played and marked, not shared.
+    shareButton->setHidden(true);
     loadImage(*imageIV, artworkUrl(podcast.imageURL));
     showPlayState();
     // A track's content id is its number, as it is stored.

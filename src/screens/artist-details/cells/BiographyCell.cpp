@@ -110,6 +110,11 @@ void BiographyCell::updateMaximumHeight() {
     maximumHeight = std::max(minimumHeight, expandedHeight(details_));
 }
 
+void BiographyCell::showExpanded(bool expanded) {
+    isExpand = expanded;
+    showReadMoreTitle(expanded);
+}
+
 void BiographyCell::onReadMorePressed() {
     onReadMoreClick();
 }

@@ -53,6 +53,9 @@ public:
     // Without a text the cell keeps the one it shows.
     virtual void configure(const std::optional<QString>& biography, bool expanded);
 
+    // Marks the cell expanded or collapsed and titles its button to match.
+    void showExpanded(bool expanded);
+
     void onReadMorePressed();
 
     void awakeFromNib() override;
