@@ -5,6 +5,7 @@
 #include "DiscoveryTourSteps.h"
 #include "HomeTourStep.h"
 #include "MoreMenuTourStep.h"
+#include "PlaylistTourSteps.h"
 #include "SearchTourStep.h"
 
 #include <QDir>
@@ -46,4 +47,5 @@ private:
     CallerTuneTourSteps callerTune_;
     SearchTourStep search_;
     DetailPagesTourSteps detailPages_;
+    PlaylistTourSteps playlists_;
 };

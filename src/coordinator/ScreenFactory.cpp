@@ -5,9 +5,13 @@
 #include "screens/all-genre/AllGenreVC.h"
 #include "screens/artist-details/ArtistDetailsVC.h"
 #include "screens/caller-tune/RBTSubscriptionConfirm.h"
+#include "screens/create-playlist/CreatePlaylistVC.h"
 #include "screens/home/HomeVC.h"
 #include "screens/made-for-you/MadeForYouVC.h"
 #include "screens/music-player/MusicPlayerVC.h"
+#include "screens/my-playlist-details/MyPlaylistDetailsVC.h"
+#include "screens/my-playlist/MyPlaylistVC.h"
+#include "screens/playlist/PlaylistVC.h"
 #include "screens/popular-album-top-trending/PopularAlbumTopTrendingVC.h"
 #include "screens/popular-artist-brand/PopularArtistBrandVC.h"
 #include "screens/radio/RadioVC.h"
@@ -52,6 +56,10 @@ std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     factory->registerScreen<ArtistDetailsVCValues>([](auto values, auto coordinator) {
         return std::make_unique<ArtistDetailsVC>(std::move(values), std::move(coordinator));
     });
+    factory->registerScreen<MyPlaylistDetailsVCValues>(&MyPlaylistDetailsVC::make);
+    factory->registerScreen<CreatePlaylistVCValues>(&CreatePlaylistVC::make);
+    factory->registerScreen<MyPlaylistVCValues>(&MyPlaylistVC::make);
+    factory->registerScreen<PlaylistVCValues>(&PlaylistVC::make);
     return factory;
 }
 
