@@ -42,7 +42,8 @@ DemoTour::DemoTour(HostWindow& window, QDir folder)
       detailPages_(window.navigation(), window.tabs()),
       videoLists_(window.navigation(), window.tabs()),
       podcastHome_(window.navigation(), window.tabs()),
-      podcastPages_(window.navigation(), window.tabs()) {
+      podcastPages_(window.navigation(), window.tabs()),
+      playlists_(window.navigation(), window.tabs()) {
     folder_.mkpath(QStringLiteral("."));
     HomeTourStep::preparePremiumHost();
     window_.onSignIn = [this](bool signedIn) {
@@ -182,6 +183,20 @@ QList<DemoTour::Step> DemoTour::steps() {
          [this] { return callerTune_.webPageShown(); }},
         {QStringLiteral("caller-tune-page-foreign-link"), [this] { callerTune_.followForeignLink(); },
          [this] { return callerTune_.stillOnWebPage(); }},
+        {QStringLiteral("curated-playlists"), [this] { playlists_.openCuratedGrid(); },
+         [this] { return playlists_.curatedGridShown(); }},
+        {QStringLiteral("my-playlists"), [this] { playlists_.openMyPlaylists(); },
+         [this] { return playlists_.myPlaylistsShown(); }},
+        {QStringLiteral("playlist-details"), [this] { playlists_.openFirstPlaylist(); },
+         [this] { return playlists_.playlistDetailsShown(); }},
+        {QStringLiteral("album-for-playlist"), [this] { playlists_.openAlbum(); },
+         [this] { return playlists_.albumShown(); }},
+        {QStringLiteral("song-menu-add-to-playlist"), [this] { playlists_.openSongMenu(); },
+         [this] { return playlists_.songMenuShown(); }},
+        {QStringLiteral("add-to-playlist-sheet"), [this] { playlists_.chooseAddToPlaylist(); },
+         [this] { return playlists_.addSheetShown(); }},
+        {QStringLiteral("create-playlist-sheet"), [this] { playlists_.openCreateSheet(); },
+         [this] { return playlists_.createSheetShown(); }},
     };
 }
 

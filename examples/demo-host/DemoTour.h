@@ -5,6 +5,7 @@
 #include "DiscoveryTourSteps.h"
 #include "HomeTourStep.h"
 #include "MoreMenuTourStep.h"
+#include "PlaylistTourSteps.h"
 #include "PodcastHomeTourSteps.h"
 #include "PodcastPageTourSteps.h"
 #include "SearchTourStep.h"
@@ -52,4 +53,5 @@ private:
     VideoListTourSteps videoLists_;
     PodcastHomeTourSteps podcastHome_;
     PodcastPageTourSteps podcastPages_;
+    PlaylistTourSteps playlists_;
 };

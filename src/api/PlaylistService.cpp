@@ -22,13 +22,23 @@ void sendContentFetch(const QString& path, const QString& id,
         std::move(complete), context);
 }
 
+bool isSuccessStatus(int status) {
+    return status >= 200 && status < 300;
+}
+
 // Sends a change to the user's playlists and hands on the reply's own status.
+// A refusal (a status outside 2xx) is a failure whatever its body says: its
+// text is the reply's message, else its status text.
 void sendChange(APIServiceCore::Endpoint endpoint, StatusCompletion complete, const QObject* context) {
     APIServiceCore::send<SuccessResponse>(
         std::move(endpoint),
         [complete = std::move(complete)](platform::DataResponse<SuccessResponse> response) {
             if (!response.result) {
                 complete(std::nullopt, response.result.error().description);
+            } else if (!isSuccessStatus(response.reply.status)) {
+                complete(std::nullopt,
+                         response.result->message.or_else([&] { return response.result->status; })
+                             .value_or(response.reply.summary()));
             } else if (response.result->status) {
                 complete(response.result->status, std::nullopt);
             } else if (response.result->message) {

@@ -176,6 +176,14 @@ struct TextKeyRawValues<CallerTuneKey> {
         u"callerTuneFailed",  u"callerTuneFailedDetail",  u"close"};
 };
 
+// The user's playlists screen.
+enum class MyPlaylistKey { noPlaylistYet };
+
+template <>
+struct TextKeyRawValues<MyPlaylistKey> {
+    static constexpr QStringView values[] = {u"noPlaylistYet"};
+};
+
 // The toast of an action that needs a signed-in user when none is.
 inline QString userNotLogInMessage() {
     return localizedText(tableKey(u"userNotLogIn"));

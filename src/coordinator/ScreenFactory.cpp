@@ -5,11 +5,15 @@
 #include "screens/all-genre/AllGenreVC.h"
 #include "screens/artist-details/ArtistDetailsVC.h"
 #include "screens/caller-tune/RBTSubscriptionConfirm.h"
+#include "screens/create-playlist/CreatePlaylistVC.h"
 #include "screens/feature-podcast/FeaturePodcastVC.h"
 #include "screens/home/HomeVC.h"
 #include "screens/latest-release-watch-later/LatestReleaseWatchLaterVC.h"
 #include "screens/made-for-you/MadeForYouVC.h"
 #include "screens/music-player/MusicPlayerVC.h"
+#include "screens/my-playlist-details/MyPlaylistDetailsVC.h"
+#include "screens/my-playlist/MyPlaylistVC.h"
+#include "screens/playlist/PlaylistVC.h"
 #include "screens/podcast-audio/PodcastAudioVC.h"
 #include "screens/podcast-home/PodcastHomeVC.h"
 #include "screens/popular-album-top-trending/PopularAlbumTopTrendingVC.h"
@@ -66,6 +70,10 @@ std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     factory->registerScreen<PodcastAudioVCValues>([](auto values, auto coordinator) {
         return std::make_unique<PodcastAudioVC>(std::move(values), std::move(coordinator));
     });
+    factory->registerScreen<MyPlaylistDetailsVCValues>(&MyPlaylistDetailsVC::make);
+    factory->registerScreen<CreatePlaylistVCValues>(&CreatePlaylistVC::make);
+    factory->registerScreen<MyPlaylistVCValues>(&MyPlaylistVC::make);
+    factory->registerScreen<PlaylistVCValues>(&PlaylistVC::make);
     return factory;
 }
 

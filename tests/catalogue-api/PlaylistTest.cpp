@@ -121,7 +121,7 @@ TEST_F(PlaylistTest, TheUserPlaylistListSendsTheTokenStoredAtEachCall) {
     }
 }
 
-TEST_F(PlaylistTest, AChangeHandsOnTheRepliesStatusOrElseItsMessage) {
+TEST_F(PlaylistTest, AChangeHandsOnASuccessfulRepliesStatusOrElseItsMessage) {
     const struct {
         int status;
         const char* body;
@@ -130,7 +130,9 @@ TEST_F(PlaylistTest, AChangeHandsOnTheRepliesStatusOrElseItsMessage) {
         std::optional<QString> error;
     } cases[] = {
         {200, R"({"Status":"200","Message":"Playlist created"})", 1, QStringLiteral("200"), std::nullopt},
-        {500, R"({"Status":"500"})", 1, QStringLiteral("500"), std::nullopt},
+        // A refusal is a failure even when it carries a status text.
+        {500, R"({"Status":"Server busy"})", 1, std::nullopt, QStringLiteral("Server busy")},
+        {409, R"({"Status":"409","Message":"Name taken"})", 1, std::nullopt, QStringLiteral("Name taken")},
         {409, R"({"Message":"Name taken"})", 1, std::nullopt, QStringLiteral("Name taken")},
         // Qt files a 400 under protocol errors; it is still a reply.
         {400, R"({"Message":"Bad name"})", 1, std::nullopt, QStringLiteral("Bad name")},

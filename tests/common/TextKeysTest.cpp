@@ -74,6 +74,7 @@ TEST(TextKeys, TheStringTableHoldsEveryKeyAndNoOther) {
     addKeysOf<RadioKey>(keys);
     addKeysOf<CallerTuneKey>(keys);
     addKeysOf<SearchSectionKey>(keys);
+    addKeysOf<MyPlaylistKey>(keys);
     const QSet<QString> table = stringTableKeys();
     EXPECT_EQ(sorted(keys - table), QStringList()) << "keys without a text";
     EXPECT_EQ(sorted(table - keys), QStringList()) << "texts no key asks for";

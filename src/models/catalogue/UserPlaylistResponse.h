@@ -11,6 +11,8 @@
 
 namespace varnoli {
 
+struct SongDataModel;
+
 // One song of a user playlist. Not a content item: its artist is `artist`.
 struct UserPlaylistSongModel {
     std::optional<QString> contentID;
@@ -27,6 +29,10 @@ struct UserPlaylistSongModel {
     std::optional<QString> albumID;
     std::optional<QString> artistID;
     std::optional<QString> userPlayListID;
+
+    // The song as a row and the player show it: absent texts become empty,
+    // a missing type is a song's.
+    SongDataModel toSongDataModel() const;
 
     static constexpr auto jsonFields() {
         return std::tuple_cat(

@@ -26,7 +26,7 @@ void DetailPageVC::loadView() {
     auto* root = new ui::View;
     navBar = new BackSearchBar;
     navBar->backButton->onTap([this] { onBackPressed(); });
-    navBar->searchButton->onTap([this] { onSearchPressed(); });
+    navBar->searchButton->onTap([this] { onBarButtonPressed(); });
     root->addSubview(navBar);
     collectionView = new ui::CollectionView;
     root->addSubview(collectionView);
@@ -36,14 +36,19 @@ void DetailPageVC::loadView() {
 void DetailPageVC::viewDidLoad() {
     navBar->titleLabel->setText(localized(ToastMessageKey::back));
     view()->setBackgroundColor(AppColor::background());
-    actions_ = std::make_unique<DetailSongActions>(menuFrom_, this, coordinator,
-                                                   [this] { collectionView->reloadData(); });
+    actions_ = makeSongActions([this] { collectionView->reloadData(); });
+}
+
+std::unique_ptr<DetailSongActions> DetailPageVC::makeSongActions(std::function<void()> reloadRows) {
+    return std::make_unique<DetailSongActions>(menuFrom_, this, coordinator, std::move(reloadRows));
 }
 
 // Follows the player only while on top: a page covered by another is not
 // the one the listener looks at.
 void DetailPageVC::viewWillAppear(bool animated) {
     ui::ViewController::viewWillAppear(animated);
+    // A closing sheet runs this again while the page is on top: one observer.
+    stopFollowingPlayer();
     playingSongObserver_ = platform::NotificationCenter::shared().addObserver(
         currentMusicIndexNotification(), this, [this](const platform::Notification& notification) {
             selectPlayingSong(notification, playerRoot(), songs().size(), *collectionView, songSection());
@@ -52,6 +57,10 @@ void DetailPageVC::viewWillAppear(bool animated) {
 
 void DetailPageVC::viewWillDisappear(bool animated) {
     ui::ViewController::viewWillDisappear(animated);
+    stopFollowingPlayer();
+}
+
+void DetailPageVC::stopFollowingPlayer() {
     if (playingSongObserver_) {
         platform::NotificationCenter::shared().removeObserver(*playingSongObserver_);
         playingSongObserver_.reset();

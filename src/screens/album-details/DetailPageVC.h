@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -65,8 +66,15 @@ protected:
     // A failed load: logged and toasted.
     void showFailure(const QString& error);
     DetailSongActions& actions() { return *actions_; }
+    // The actions of the page's songs; a page with actions of its own makes
+    // them here. `reloadRows` redraws the list.
+    virtual std::unique_ptr<DetailSongActions> makeSongActions(std::function<void()> reloadRows);
+    // The bar's far button: search, unless the page puts its own action there.
+    virtual void onBarButtonPressed() { onSearchPressed(); }
 
 private:
+    void stopFollowingPlayer();
+
     MenuFromType menuFrom_;
     std::unique_ptr<DetailSongActions> actions_;
     std::optional<platform::NotificationCenter::Token> playingSongObserver_;
