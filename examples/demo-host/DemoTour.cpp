@@ -39,7 +39,8 @@ DemoTour::DemoTour(HostWindow& window, QDir folder)
       home_([this] { return qobject_cast<varnoli::HomeVC*>(window_.navigation()->topViewController()); }),
       discovery_(window.navigation(), window.tabs()),
       callerTune_(window.navigation(), window.tabs()),
-      detailPages_(window.navigation(), window.tabs()) {
+      detailPages_(window.navigation(), window.tabs()),
+      library_(window.navigation(), window.tabs()) {
     folder_.mkpath(QStringLiteral("."));
     HomeTourStep::preparePremiumHost();
     window_.onSignIn = [this](bool signedIn) {
@@ -123,6 +124,10 @@ QList<DemoTour::Step> DemoTour::steps() {
         {QStringLiteral("player-volume"), PlayerTourStep::openVolume, PlayerTourStep::volumeShown},
         {QStringLiteral("player-closed"), PlayerTourStep::close,
          [tabs] { return tabs->popup().state() == PopupPresentation::State::Hidden; }},
+        {QStringLiteral("downloads"), [this] { library_.downloadAndOpenDownloads(); },
+         [this] { return library_.downloadsShown(); }},
+        {QStringLiteral("favourites"), [this] { library_.openFavourites(); },
+         [this] { return library_.favouritesShown(); }},
         // Back through the library's screens to the host's own, where the session ends.
         {QStringLiteral("back-in-the-host"),
          [this, nav, tabs] {

@@ -4,6 +4,7 @@
 #include "DetailPagesTourSteps.h"
 #include "DiscoveryTourSteps.h"
 #include "HomeTourStep.h"
+#include "LibraryTourSteps.h"
 #include "MoreMenuTourStep.h"
 #include "SearchTourStep.h"
 
@@ -46,4 +47,5 @@ private:
     CallerTuneTourSteps callerTune_;
     SearchTourStep search_;
     DetailPagesTourSteps detailPages_;
+    LibraryTourSteps library_;
 };

@@ -5,9 +5,11 @@
 #include "screens/all-genre/AllGenreVC.h"
 #include "screens/artist-details/ArtistDetailsVC.h"
 #include "screens/caller-tune/RBTSubscriptionConfirm.h"
+#include "screens/favourite-content/FavouriteContentVC.h"
 #include "screens/home/HomeVC.h"
 #include "screens/made-for-you/MadeForYouVC.h"
 #include "screens/music-player/MusicPlayerVC.h"
+#include "screens/my-download/MyDownloadVC.h"
 #include "screens/popular-album-top-trending/PopularAlbumTopTrendingVC.h"
 #include "screens/popular-artist-brand/PopularArtistBrandVC.h"
 #include "screens/radio/RadioVC.h"
@@ -51,6 +53,12 @@ std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     });
     factory->registerScreen<ArtistDetailsVCValues>([](auto values, auto coordinator) {
         return std::make_unique<ArtistDetailsVC>(std::move(values), std::move(coordinator));
+    });
+    factory->registerScreen<MyDownloadVCValues>([](auto values, auto coordinator) {
+        return std::make_unique<MyDownloadVC>(std::move(values), std::move(coordinator));
+    });
+    factory->registerScreen<FavouriteContentVCValues>([](auto values, auto coordinator) {
+        return std::make_unique<FavouriteContentVC>(std::move(values), std::move(coordinator));
     });
     return factory;
 }
