@@ -13,7 +13,7 @@ packages=(
   qt6-webengine-dev
   libsimdjson-dev nlohmann-json3-dev libcpp-httplib-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  dbus
+  dbus curl
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang-16 libclang-rt-16-dev)

@@ -37,22 +37,21 @@ void settle(const SongDataModel& song, const platform::DownloadResult& result, c
     APIServiceCore::Download::downloadComplet(song);
 }
 
-void handOver(const SongDataModel& song, const std::optional<QString>& urlText,
+void handOver(const SongDataModel& song, const QString& key, const std::optional<QString>& urlText,
               const std::optional<platform::HttpError>& error, const Listener& listener) {
     const std::optional<QUrl> url = urlText ? platform::makeUrl(*urlText) : std::nullopt;
-    const std::optional<QString> key = downloadKey(song);
-    if (!url || !key) {
+    if (!url) {
         log(LogLevel::alert, error ? error->description : QStringLiteral("Download url error"));
         return;
     }
     const std::optional<QString> started = platform::DownloadManager::shared().download(
-        *url, *key, [](double fraction) { log(LogLevel::info, QString::number(fraction)); },
+        *url, key, [](double fraction) { log(LogLevel::info, QString::number(fraction)); },
         // A row that shows the item puts its own look here.
         {}, [song, listener](const platform::DownloadResult& result) { settle(song, result, listener); });
+    // Refused while the item's own download runs: the screen still reloads,
+    // so the row of the item follows that one.
     log(LogLevel::info, started.value_or(QStringLiteral("download key")));
-    if (started) {
-        listener.tell(listener.reports.downloadStarted);
-    }
+    listener.tell(listener.reports.downloadStarted);
 }
 
 }  // namespace
@@ -62,14 +61,20 @@ std::optional<QString> downloadKey(const SongDataModel& song) {
 }
 
 void startDownload(const SongDataModel& song, DownloadReports reports, const QObject* context) {
+    // The file and every look-up of it go by this name: without one there
+    // is nothing to ask for.
+    const std::optional<QString> key = downloadKey(song);
+    if (!key) {
+        log(LogLevel::alert, QStringLiteral("Download url error: the play URL names no file"));
+        return;
+    }
     Listener listener{std::move(reports), context, context != nullptr};
     // Not tied to the context: a download asked for goes on after the screen
     // that asked has closed.
     APIServiceCore::Download::getDownloadUrl(
-        song.playURL.value_or(QString()),
-        [song, listener = std::move(listener)](std::optional<QString> urlText,
-                                               std::optional<platform::HttpError> error) {
-            handOver(song, urlText, error, listener);
+        *song.playURL, [song, key = *key, listener = std::move(listener)](
+                           std::optional<QString> urlText, std::optional<platform::HttpError> error) {
+            handOver(song, key, urlText, error, listener);
         });
 }
 

@@ -17,7 +17,8 @@ std::optional<QString> downloadKey(const SongDataModel& song);
 
 // What a screen hears of a download it started, while `context` lives.
 struct DownloadReports {
-    // The transfer has been handed to the download manager.
+    // The transfer has been handed to the download manager, or the item's
+    // own transfer runs already.
     std::function<void()> downloadStarted;
     // The transfer has finished and its record is stored.
     std::function<void()> downloadCompleted;
@@ -29,7 +30,7 @@ struct DownloadReports {
 // history reported exactly once, from the download's settled callback,
 // whichever row shows the item by then, or none: rows only swap the task's
 // progress and completion handlers to change their own look. Failures are
-// logged and store nothing.
+// logged and store nothing; an item without a download key asks for nothing.
 void startDownload(const SongDataModel& song, DownloadReports reports = {}, const QObject* context = nullptr);
 
 }  // namespace varnoli

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/ItemRowCell.h"
 #include "models/SongDataModel.h"
-#include "ui/CollectionViewCell.h"
 
 #include <QString>
 
@@ -11,7 +11,6 @@
 namespace varnoli {
 
 struct TrackList;
-class CircularProgress;
 
 namespace ui {
 class Button;
@@ -20,12 +19,9 @@ class Label;
 class StackView;
 }  // namespace ui
 
-// The row of every song list and of the player's queue: artwork, title,
-// subtitle and a duration line, a live mark, the caller-tune and "more"
-// buttons, and the item's download look (downloaded mark, or a ring while
-// its download runs). The row only changes its own look: the download flow
-// stores finished downloads and reports them (common/ItemDownload.h).
-class SongsCell : public ui::CollectionViewCell {
+// The row of every song list and of the player's queue: beside the card
+// row's parts, artwork, a live mark and the caller-tune button.
+class SongsCell : public ItemRowCell {
     Q_OBJECT
 
 public:
@@ -34,17 +30,9 @@ public:
 
     ui::ImageView* liveIV;
     ui::View* moreView;
-    // Rounded background with a soft shadow and the selection tint.
-    ui::View* shadowView;
     ui::ImageView* imageIV;
-    ui::Label* titleLabel;
-    ui::Label* subtitleLabel;
-    ui::Label* durationLabel;
     ui::Button* rbtButton;
-    ui::Button* moreButton;
     ui::StackView* durationStack;
-    ui::ImageView* downloadMarkIV;
-    CircularProgress* progressView;
 
     // The owner's answers to the two buttons; nothing until it sets them.
     std::function<void()> onMoreMenu = [] {};
@@ -63,22 +51,9 @@ public:
     void onMoreMenuPressed();
 
     void awakeFromNib() override;
-    void prepareForReuse() override;
-    void setSelected(bool selected) override;
-    void setHighlighted(bool highlighted) override;
 
 protected:
     void layoutSubviews() override;
-
-private:
-    enum class DownloadLook { plain, downloaded };
-    void show(DownloadLook look);
-    void hideProgress();
-    // Takes over the handlers of the download running under `key`; false
-    // when there is none.
-    bool follow(const QString& key);
-    // Whether the row still shows the item downloading under `key`.
-    bool shows(const QString& key) const;
 };
 
 }  // namespace varnoli

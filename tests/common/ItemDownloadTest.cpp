@@ -1,15 +1,13 @@
 #include "common/ItemDownload.h"
 
-#include "common/CircularProgress.h"
-#include "common/SongsCell.h"
+#include "api/DownloadedFiles.h"
 #include "core/AppData.h"
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
 #include "platform/DownloadManager.h"
-#include "ui/Button.h"
-#include "ui/ImageView.h"
 #include "ui/InstantAnimator.h"
 
+#include "AnyRow.h"
 #include "ProviderTest.h"
 #include "WaitUntil.h"
 #include "WaitUntilSettled.h"
@@ -18,6 +16,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 
 #include <memory>
 
@@ -42,13 +41,27 @@ SongDataModel song(const QString& id) {
 // What the row in the middle of a download does while it runs.
 enum class Row { none, showsIt, reusedForAnother, closed };
 
-struct Case {
-    const char* name;
-    Row row;
-    friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-};
+const char* nameOf(Row row) {
+    switch (row) {
+        case Row::none:
+            return "NoRow";
+        case Row::showsIt:
+            return "RowShowsIt";
+        case Row::reusedForAnother:
+            return "RowReusedForAnother";
+        case Row::closed:
+            return "RowClosed";
+    }
+    return "";
+}
 
-class ItemDownloadTest : public test::ProviderTest, public ::testing::WithParamInterface<Case> {
+using test::AnyRow;
+
+const char* nameOf(AnyRow::Kind kind) {
+    return kind == AnyRow::Kind::song ? "Song" : "Video";
+}
+
+class ItemDownloadTest : public test::ProviderTest {
 protected:
     void SetUp() override {
         ProviderTest::SetUp();
@@ -91,10 +104,6 @@ protected:
         ASSERT_TRUE(test::waitUntilSettled());
     }
 
-    bool showsRing(const SongsCell& cell) const {
-        return !cell.progressView->isHidden() && cell.moreButton->isHidden();
-    }
-
     ScopedService<ui::Animator> animator_{std::make_unique<ui::InstantAnimator>()};
     stub::Gate request = provider.hold("GET", kAudioPath);
     stub::Gate midBody;
@@ -124,17 +133,24 @@ TEST_F(ItemDownloadTest, AsksForTheUrlAndWritesTheFileUnderTheSongsKey) {
               QStringLiteral("71001"));
 }
 
-TEST_P(ItemDownloadTest, StoresAndReportsAFinishedDownloadOnceWhateverTheRowDoes) {
+class ItemDownloadRowTest : public ItemDownloadTest,
+                            public ::testing::WithParamInterface<std::tuple<Row, AnyRow::Kind>> {
+protected:
+    Row row() const { return std::get<0>(GetParam()); }
+    AnyRow::Kind kind() const { return std::get<1>(GetParam()); }
+};
+
+TEST_P(ItemDownloadRowTest, StoresAndReportsAFinishedDownloadOnceWhateverTheRowDoes) {
     startHeld(item);
-    auto cell = std::unique_ptr<SongsCell>(ui::make<SongsCell>());
-    if (GetParam().row != Row::none) {
+    auto cell = std::make_unique<AnyRow>(kind());
+    if (row() != Row::none) {
         cell->configure(item);
     }
-    if (GetParam().row == Row::reusedForAnother) {
+    if (row() == Row::reusedForAnother) {
         cell->prepareForReuse();
         cell->configure(song(QStringLiteral("71002")));
     }
-    if (GetParam().row == Row::closed) {
+    if (row() == Row::closed) {
         cell.reset();
     }
     finish();
@@ -144,94 +160,236 @@ TEST_P(ItemDownloadTest, StoresAndReportsAFinishedDownloadOnceWhateverTheRowDoes
     EXPECT_TRUE(store().getSongBy(item.contentID).has_value());
     EXPECT_EQ(provider.requestsTo(kHistoryPath).size(), 1u);
     EXPECT_EQ(completed, 1);
-    if (cell && GetParam().row != Row::none) {
+    if (cell && row() != Row::none) {
         // The row shows what it shows now: the finished song, or the other
         // song untouched by the old download.
-        const bool showsTheSong = GetParam().row == Row::showsIt;
-        EXPECT_EQ(cell->downloadMarkIV->isHidden(), !showsTheSong);
-        EXPECT_FALSE(showsRing(*cell));
+        EXPECT_EQ(cell->look(), row() == Row::showsIt ? test::downloadedLook : test::plainLook);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ItemDownloadTest,
-                         ::testing::Values(Case{"NoRow", Row::none}, Case{"RowShowsIt", Row::showsIt},
-                                           Case{"RowReusedForAnother", Row::reusedForAnother},
-                                           Case{"RowClosed", Row::closed}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, ItemDownloadRowTest,
+                         ::testing::Combine(::testing::Values(Row::none, Row::showsIt, Row::reusedForAnother,
+                                                              Row::closed),
+                                            ::testing::Values(AnyRow::Kind::song, AnyRow::Kind::video)),
+                         [](const auto& testCase) {
+                             return std::string(nameOf(std::get<0>(testCase.param))) +
+                                    nameOf(std::get<1>(testCase.param));
+                         });
 
-TEST_F(ItemDownloadTest, RowFollowsTheRunningDownloadWithItsRing) {
+class RowFollowingTest : public ItemDownloadTest, public ::testing::WithParamInterface<AnyRow::Kind> {};
+
+TEST_P(RowFollowingTest, RowFollowsTheRunningDownloadWithItsRing) {
     startHeld(item);
-    std::unique_ptr<SongsCell> cell(ui::make<SongsCell>());
-    cell->configure(item);
+    AnyRow cell(GetParam());
+    cell.configure(item);
     // Nothing changes until progress comes in.
-    EXPECT_TRUE(cell->downloadMarkIV->isHidden());
-    EXPECT_FALSE(showsRing(*cell));
+    EXPECT_EQ(cell.look(), test::plainLook);
 
     releaseHalf();
-    ASSERT_TRUE(test::waitUntil([&] { return showsRing(*cell); }));
-    EXPECT_GT(cell->progressView->progress(), 0.0);
-    EXPECT_LE(cell->progressView->progress(), 0.5);
+    ASSERT_TRUE(test::waitUntil([&] { return cell.look() == test::downloadingLook; }));
+    EXPECT_GT(cell.progress(), 0.0);
+    EXPECT_LE(cell.progress(), 0.5);
 
     finish();
-    EXPECT_FALSE(cell->downloadMarkIV->isHidden());
-    EXPECT_FALSE(showsRing(*cell));
-    EXPECT_DOUBLE_EQ(cell->progressView->progress(), 0.0);
+    EXPECT_EQ(cell.look(), test::downloadedLook);
+    EXPECT_DOUBLE_EQ(cell.progress(), 0.0);
 }
 
-TEST_F(ItemDownloadTest, ReusedRowDropsTheOldDownloadsRingWithoutTouchingItsOwnMark) {
+TEST_P(RowFollowingTest, OnlyTheRowConfiguredLastFollowsTheDownload) {
+    startHeld(item);
+    AnyRow first(GetParam());
+    AnyRow last(GetParam());
+    first.configure(item);
+    last.configure(item);
+
+    releaseHalf();
+    ASSERT_TRUE(test::waitUntil([&] { return last.look() == test::downloadingLook; }));
+    EXPECT_EQ(first.look(), test::plainLook);
+    finish();
+    EXPECT_EQ(last.look(), test::downloadedLook);
+    EXPECT_EQ(first.look(), test::plainLook);
+}
+
+TEST_P(RowFollowingTest, ReusedRowDropsTheOldDownloadsRingWithoutTouchingItsOwnMark) {
     store().saveSong(song(QStringLiteral("71002")));
     startHeld(item);
-    std::unique_ptr<SongsCell> cell(ui::make<SongsCell>());
-    cell->configure(item);
+    AnyRow cell(GetParam());
+    cell.configure(item);
     releaseHalf();
-    ASSERT_TRUE(test::waitUntil([&] { return showsRing(*cell); }));
+    ASSERT_TRUE(test::waitUntil([&] { return cell.look() == test::downloadingLook; }));
 
-    cell->prepareForReuse();
-    cell->configure(song(QStringLiteral("71002")));
+    cell.prepareForReuse();
+    cell.configure(song(QStringLiteral("71002")));
     finish();
-    EXPECT_FALSE(showsRing(*cell));
-    EXPECT_FALSE(cell->downloadMarkIV->isHidden());
+    EXPECT_EQ(cell.look(), test::downloadedLook);
 }
 
-TEST_F(ItemDownloadTest, FailedTransferStoresAndReportsNothing) {
-    provider.clearScripts();
-    provider.script("GET", kAudioPath, stub::Reply::json(404, R"({"message":"gone"})"));
-    startHeld(item);
-    std::unique_ptr<SongsCell> cell(ui::make<SongsCell>());
-    cell->configure(item);
-    finish();
+INSTANTIATE_TEST_SUITE_P(Rows, RowFollowingTest, ::testing::Values(AnyRow::Kind::song, AnyRow::Kind::video),
+                         [](const auto& testCase) { return std::string(nameOf(testCase.param)); });
 
-    EXPECT_FALSE(store().getSongBy(item.contentID).has_value());
-    EXPECT_TRUE(provider.requestsTo(kHistoryPath).empty());
-    EXPECT_EQ(completed, 0);
-    EXPECT_TRUE(cell->downloadMarkIV->isHidden());
-}
-
-TEST_F(ItemDownloadTest, StartsNothingWithoutAUsableUrlOrKey) {
-    SongDataModel withoutUrl = item;
-    withoutUrl.playURL.reset();
-    startDownload(withoutUrl, reports, &screen);
-    ASSERT_TRUE(test::waitUntilSettled());
-    provider.script("GET", kUrlPath, stub::Reply::json(200, R"({"Data":"no scheme here"})"), 1);
-    startDownload(item, reports, &screen);
+TEST_F(ItemDownloadTest, ItemsWhosePlayUrlsEndAlikeKeepFilesOfTheirOwn) {
+    request.release();
+    midBody.release();
+    SongDataModel first = song(QStringLiteral("71001"));
+    first.playURL = QStringLiteral("music/5101/track.mp3");
+    SongDataModel second = song(QStringLiteral("71002"));
+    second.playURL = QStringLiteral("music/5102/track.mp3");
+    startDownload(first, reports, &screen);
+    startDownload(second, reports, &screen);
+    ASSERT_TRUE(test::waitUntil([&] { return completed == 2; }));
     ASSERT_TRUE(test::waitUntilSettled());
 
-    EXPECT_EQ(provider.requestsTo(kUrlPath).size(), 2u);
-    EXPECT_TRUE(provider.requestsTo(kAudioPath).empty());
-    EXPECT_EQ(started, 0);
+    const auto [firstFound, firstFile] = checkFileExists(*first.playURL);
+    const auto [secondFound, secondFile] = checkFileExists(*second.playURL);
+    ASSERT_TRUE(firstFound && secondFound);
+    EXPECT_NE(firstFile, secondFile);
+    removeItemFromDirectory(*first.playURL);
+    EXPECT_FALSE(checkFileExists(*first.playURL).first);
+    EXPECT_EQ(checkFileExists(*second.playURL), std::pair(true, secondFile));
+    EXPECT_TRUE(QFile::exists(QUrl(secondFile).toLocalFile()));
 }
 
-TEST_F(ItemDownloadTest, ClosedScreenHearsNothingButTheDownloadIsKept) {
-    auto closing = std::make_unique<QObject>();
-    startDownload(item, reports, closing.get());
-    closing.reset();
-    finish();
+// How a run of the flow goes, from the start to when nothing it started runs.
+enum class Flow {
+    succeeds,
+    video,
+    episode,
+    storedBefore,
+    noPlayUrl,
+    urlRefused,
+    urlReplyWithoutUrl,
+    urlWithoutScheme,
+    transferFails,
+    cancelled,
+    sameItemTwice,
+    screenClosed,
+};
 
-    EXPECT_EQ(started, 0);
-    EXPECT_EQ(completed, 0);
-    EXPECT_TRUE(store().getSongBy(item.contentID).has_value());
-    EXPECT_EQ(provider.requestsTo(kHistoryPath).size(), 1u);
+struct FlowCase {
+    const char* name;
+    Flow flow;
+    std::size_t urlRequests;
+    // One record of the item and one history report with its body; or neither.
+    bool stored;
+    int started;
+    int completed;
+    friend void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ItemDownloadFlowTest : public ItemDownloadTest, public ::testing::WithParamInterface<FlowCase> {
+protected:
+    void run(Flow flow) {
+        switch (flow) {
+            case Flow::succeeds:
+                startHeld(item);
+                return finish();
+            case Flow::video:
+                item.contentType = QStringLiteral("V");
+                item.albumID.reset();
+                item.playURL = QStringLiteral("video/6101/71001.mp4");
+                startHeld(item);
+                return finish();
+            case Flow::episode:
+                item.contentType = QStringLiteral("PD");
+                item.podcastShowCode = QStringLiteral("JG");
+                item.playURL = QStringLiteral("podcast/4102/71001.mp3");
+                startHeld(item);
+                return finish();
+            case Flow::storedBefore:
+                store().saveSong(item);
+                startHeld(item);
+                return finish();
+            case Flow::noPlayUrl:
+                item.playURL.reset();
+                return startUnheld();
+            case Flow::urlRefused:
+                item.playURL = QStringLiteral("premium/71001.mp3");
+                return startUnheld();
+            case Flow::urlReplyWithoutUrl:
+                provider.script("GET", kUrlPath, stub::Reply::json(200, R"({"Status":"200"})"));
+                return startUnheld();
+            case Flow::urlWithoutScheme:
+                provider.script("GET", kUrlPath, stub::Reply::json(200, R"({"Data":"no scheme here"})"));
+                return startUnheld();
+            case Flow::transferFails:
+                provider.clearScripts();
+                provider.script("GET", kAudioPath, stub::Reply::json(404, R"({"message":"gone"})"));
+                startHeld(item);
+                return finish();
+            case Flow::cancelled:
+                startHeld(item);
+                downloads().cancel(*downloadKey(item));
+                return finish();
+            case Flow::sameItemTwice:
+                startHeld(item);
+                startDownload(item, reports, &screen);
+                ASSERT_TRUE(test::waitUntil([&] { return started == 2; }));
+                return finish();
+            case Flow::screenClosed: {
+                auto closing = std::make_unique<QObject>();
+                startDownload(item, reports, closing.get());
+                closing.reset();
+                ASSERT_TRUE(test::waitUntil([&] { return !provider.requestsTo(kAudioPath).empty(); }));
+                return finish();
+            }
+        }
+    }
+
+    // For a run that never reaches the download manager.
+    void startUnheld() {
+        startDownload(item, reports, &screen);
+        ASSERT_TRUE(test::waitUntilSettled());
+    }
+};
+
+TEST_P(ItemDownloadFlowTest, EndsInOneRecordAndOneReportOrNeither) {
+    const FlowCase& c = GetParam();
+    run(c.flow);
+
+    EXPECT_EQ(provider.requestsTo(kUrlPath).size(), c.urlRequests);
+    EXPECT_LE(provider.requestsTo(kAudioPath).size(), 1u);
+    EXPECT_EQ(started, c.started);
+    EXPECT_EQ(completed, c.completed);
+    ASSERT_TRUE(store().fetchAll().has_value());
+    EXPECT_EQ(store().fetchAll()->size(), c.stored ? 1 : 0);
+    const auto history = provider.requestsTo(kHistoryPath);
+    ASSERT_EQ(history.size(), c.stored ? 1u : 0u);
+    if (!c.stored) {
+        return;
+    }
+    const auto record = store().getSongBy(item.contentID);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->playURL, item.playURL);
+    EXPECT_EQ(record->contentType, item.contentType);
+    EXPECT_TRUE(QFile::exists(downloads().filePath(*downloadKey(item))));
+    const QJsonObject expected{
+        {QStringLiteral("AlbumId"), item.albumID.value_or(QString())},
+        {QStringLiteral("ContentId"), item.contentID},
+        {QStringLiteral("ContentType"), item.contentType},
+        {QStringLiteral("RootId"), item.contentID},
+        {QStringLiteral("RootType"), item.contentType},
+    };
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(history.front().body)).object(), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Flows, ItemDownloadFlowTest,
+    ::testing::Values(FlowCase{"Succeeds", Flow::succeeds, 1, true, 1, 1},
+                      FlowCase{"Video", Flow::video, 1, true, 1, 1},
+                      FlowCase{"Episode", Flow::episode, 1, true, 1, 1},
+                      // The stored record stays the one; the report still goes.
+                      FlowCase{"StoredBefore", Flow::storedBefore, 1, true, 1, 1},
+                      // No safe file name: nothing to ask for.
+                      FlowCase{"NoPlayUrl", Flow::noPlayUrl, 0, false, 0, 0},
+                      FlowCase{"UrlRefused", Flow::urlRefused, 1, false, 0, 0},
+                      FlowCase{"UrlReplyWithoutUrl", Flow::urlReplyWithoutUrl, 1, false, 0, 0},
+                      FlowCase{"UrlWithoutScheme", Flow::urlWithoutScheme, 1, false, 0, 0},
+                      FlowCase{"TransferFails", Flow::transferFails, 1, false, 1, 0},
+                      FlowCase{"Cancelled", Flow::cancelled, 1, false, 1, 0},
+                      // The second hand-over is refused, but the screen reloads.
+                      FlowCase{"SameItemTwice", Flow::sameItemTwice, 2, true, 2, 1},
+                      FlowCase{"ScreenClosed", Flow::screenClosed, 1, true, 0, 0}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace varnoli

@@ -11,6 +11,7 @@
 #include "ui/StackView.h"
 
 #include "../ui/UiTest.h"
+#include "RowLook.h"
 
 #include <QLocale>
 
@@ -51,22 +52,7 @@ protected:
         cell->layoutIfNeeded();
     }
 
-    // Which of the three download looks the row shows, by its parts.
-    struct Look {
-        bool mark;
-        bool ring;
-        bool more;
-        friend bool operator==(const Look&, const Look&) = default;
-        friend void PrintTo(const Look& look, std::ostream* os) {
-            *os << "mark " << look.mark << ", ring " << look.ring << ", more " << look.more;
-        }
-    };
-    Look look() const {
-        return {!cell->downloadMarkIV->isHidden(), !cell->progressView->isHidden(),
-                !cell->moreButton->isHidden()};
-    }
-    static constexpr Look plain{false, false, true};
-    static constexpr Look downloaded{true, false, true};
+    test::RowLook look() const { return test::lookOf(*cell); }
 
     std::unique_ptr<SongsCell> cell{ui::make<SongsCell>()};
 };
@@ -82,7 +68,7 @@ TEST_F(SongsCellTest, SetsItsLookOnceBuilt) {
     EXPECT_TRUE(cell->imageIV->clipsToBounds());
     EXPECT_EQ(cell->titleLabel->textColor(), AppColor::textPrimary());
     EXPECT_EQ(cell->durationLabel->textColor(), AppColor::textSecondary());
-    EXPECT_EQ(look(), plain);
+    EXPECT_EQ(look(), test::plainLook);
     EXPECT_EQ(cell->song, std::nullopt);
 }
 
@@ -184,15 +170,15 @@ TEST_F(SongsCellTest, CallerTuneButtonFollowsTheSongAndPassesIt) {
 TEST_F(SongsCellTest, ShowsTheStoredDownloadAndDropsItOnReuse) {
     DatabaseHandler{viewContext()}.saveSong(song(QStringLiteral("9")));
     cell->configure(song(QStringLiteral("9")));
-    EXPECT_EQ(look(), downloaded);
+    EXPECT_EQ(look(), test::downloadedLook);
 
     cell->prepareForReuse();
-    EXPECT_EQ(look(), plain);
+    EXPECT_EQ(look(), test::plainLook);
     EXPECT_EQ(cell->titleLabel->text(), "Song 9");  // kept until the next configure
 
     cell->configure(song(QStringLiteral("9")));
     cell->configure(song(QStringLiteral("10")));
-    EXPECT_EQ(look(), plain);
+    EXPECT_EQ(look(), test::plainLook);
 }
 
 TEST_F(SongsCellTest, TintsWhileTouchedAndFadesASelection) {

@@ -17,6 +17,7 @@ void registerCatalogue(RouteTable& routes) {
     registerCallerTuneRoutes(routes);
     registerCallerTuneWebApp(routes);
     registerTrackingRoutes(routes);
+    registerGeneratedFileRoutes(routes);
 }
 
 }  // namespace varnoli::stub

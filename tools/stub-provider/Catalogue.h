@@ -44,5 +44,7 @@ std::string callerTunePageUrl(const RecordedRequest& request, const std::string&
 // Listening history, live podcasts, section clicks, sessions, downloads and
 // the play-status ping: every JSON object is accepted.
 void registerTrackingRoutes(RouteTable& routes);
+// A file of any size under "/media/generated?bytes=N", made while it is sent.
+void registerGeneratedFileRoutes(RouteTable& routes);
 
 }  // namespace varnoli::stub

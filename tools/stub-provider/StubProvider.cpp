@@ -25,8 +25,32 @@ RecordedRequest record(const httplib::Request& request) {
     return recorded;
 }
 
+// Byte i of a generated body is i mod 251, so a cut or shifted body shows.
+constexpr std::size_t kGeneratedPeriod = 251;
+
+const std::string& generatedBlock() {
+    static const std::string block = [] {
+        std::string bytes(kGeneratedPeriod * 256, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            bytes[i] = static_cast<char>(i % kGeneratedPeriod);
+        }
+        return bytes;
+    }();
+    return block;
+}
+
 void deliver(const Reply& reply, httplib::Response& response) {
     response.status = reply.status;
+    if (reply.generatedSize > 0) {
+        response.set_content_provider(reply.generatedSize, reply.contentType,
+                                      [](size_t offset, size_t length, httplib::DataSink& sink) {
+                                          const std::string& block = generatedBlock();
+                                          const size_t start = offset % kGeneratedPeriod;
+                                          return sink.write(block.data() + start,
+                                                            std::min(length, block.size() - start));
+                                      });
+        return;
+    }
     if (reply.fault == Reply::Fault::DropMidBody) {
         const auto body = std::make_shared<std::string>(reply.body);
         response.set_content_provider(body->size(), reply.contentType,

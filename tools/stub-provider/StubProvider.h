@@ -47,6 +47,9 @@ struct Reply {
     std::chrono::milliseconds delay{0};
     Fault fault = Fault::None;
     Gate midBody;
+    // Above zero: the body is this many bytes made while they are sent, so a
+    // large file is never held whole; `body` is not used.
+    std::size_t generatedSize = 0;
 
     static Reply json(int status, std::string body);
 };

@@ -1,0 +1,22 @@
+#include "common/DurationText.h"
+
+#include <cmath>
+
+namespace varnoli {
+
+QString secondsDurationText(const QString& duration) {
+    bool isNumber = false;
+    const double seconds = duration.trimmed().toDouble(&isNumber);
+    if (!isNumber) {
+        return QStringLiteral("00:00");
+    }
+    if (!std::isfinite(seconds) || std::abs(seconds) > 1e15) {
+        return QString();
+    }
+    const qint64 whole = std::llround(seconds);
+    const qint64 size = std::abs(whole);
+    const QString text = QStringLiteral("%1:%2").arg(size / 60).arg(size % 60, 2, 10, QLatin1Char('0'));
+    return whole < 0 ? QStringLiteral("-") + text : text;
+}
+
+}  // namespace varnoli
