@@ -19,10 +19,24 @@ namespace {
 
 constexpr int kPoll = 50;
 
-// The song and the video the tour downloads: favourites the sign-in copied
-// from the provider, so their pictures come from the stub.
+// The song the tour downloads is a favourite the sign-in copied from the
+// provider; the video is one of the provider's popular videos.
 const QString kSong = QStringLiteral("73001");
 const QString kVideo = QStringLiteral("91001");
+
+SongDataModel popularVideo() {
+    SongDataModel video;
+    video.contentID = kVideo;
+    video.contentType = QStringLiteral("V");
+    video.title = QStringLiteral("Rain on Tin Roofs (Official Video)");
+    video.artistname = QStringLiteral("Nila Rahman");
+    video.duration = QStringLiteral("236");
+    video.playURL = QStringLiteral("video/91001.mp4");
+    video.image =
+        QString::fromLatin1(qgetenv("VARNOLI_API_BASE_URL")).section(QStringLiteral("/api/"), 0, 0) +
+        QStringLiteral("/media/images/<$size$>/video/91001.png");
+    return video;
+}
 
 std::optional<SongDataModel> favourite(const QString& contentID) {
     const std::optional<QList<SongDataModel>> all = DatabaseHandler{viewContext()}.getAllFav();
@@ -59,11 +73,10 @@ ui::ViewController* LibraryTourSteps::top() const {
 }
 
 void LibraryTourSteps::downloadAndOpenDownloads() {
-    for (const QString& id : {kSong, kVideo}) {
-        if (const std::optional<SongDataModel> item = favourite(id)) {
-            startDownload(*item);
-        }
+    if (const std::optional<SongDataModel> song = favourite(kSong)) {
+        startDownload(*song);
     }
+    startDownload(popularVideo());
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, [this, poll] {
         if (stored(kSong) && stored(kVideo)) {

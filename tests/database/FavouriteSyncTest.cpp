@@ -79,9 +79,8 @@ TEST_F(FavouriteSyncTest, FetchesTheFiveTypesOneAfterAnotherAndStoresEveryNewIte
     EXPECT_EQ(logs.lines().filter(QRegularExpression("] Favourite \\w+ ➜")).size(), 5);
     EXPECT_TRUE(test::logged(logs, LogLevel::info, "all ready add")) << "73001 was stored before";
 
-    EXPECT_EQ(contentIDs(store().getAllFav()),
-              (QStringList{"73001", "71001", "74002", "91001", "401", "5102", "3102", "3101"}));
-    EXPECT_EQ(contentIDs(store().getFavByContentType("A")), (QStringList{"3102", "3101"}));
+    EXPECT_EQ(contentIDs(store().getAllFav()), (QStringList{"73001", "71001", "74002", "3101"}));
+    EXPECT_EQ(contentIDs(store().getFavByContentType("A")), QStringList{"3101"});
     const std::optional<Favourite> synced = store().getFavByContentId("71001");
     ASSERT_TRUE(synced.has_value());
     EXPECT_EQ(synced->trackType, std::nullopt) << "the reply's track type is not carried";

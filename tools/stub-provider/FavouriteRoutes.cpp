@@ -1,5 +1,4 @@
 #include "Catalogue.h"
-#include "CatalogueItems.h"
 #include "CatalogueReplies.h"
 #include "SessionToken.h"
 
@@ -17,30 +16,6 @@ struct FavouriteList {
     std::mutex mutex;
     Json items = Json::array();
 };
-
-Json favouriteItem(const std::string& contentId, const std::string& type, std::string_view title,
-                   std::string image) {
-    return Json{{"ContentID", contentId}, {"image", std::move(image)},
-                {"title", title},         {"ContentType", type},
-                {"Duration", ""},         {"fav", "1"},
-                {"PlayCount", 0},         {"IsPaid", false},
-                {"Seekable", true},       {"ClientValue", 2}};
-}
-
-// One favourite of each kind the sync fetches besides songs: a video, a
-// podcast show, an album and an artist of the demo catalogue.
-Json otherFavourites() {
-    Json video = fixtureData("PopularVideoResponse.json").at(0);
-    video["fav"] = "1";
-    const demo::Album& album = demo::albums()[1];
-    const demo::Artist& artist = demo::artistOf(album);
-    const demo::PodcastShow& show = demo::podcastShows()[0];
-    const std::string showId = std::to_string(show.id);
-    return Json::array(
-        {video, favouriteItem(showId, "PD", show.name, imageUrl("podcast", showId)),
-         favouriteItem(std::string(album.id), "R", album.title, imageUrl("album", album.id)),
-         favouriteItem(std::string(artist.id), "A", artist.name, imageUrl("artist", artist.id))});
-}
 
 Reply fetch(FavouriteList& list, const RecordedRequest& request) {
     if (sessionToken(request).empty()) {
@@ -85,7 +60,16 @@ Reply change(FavouriteList& list, const RecordedRequest& request, bool add) {
         return item.value("ContentID", "") == contentId && item.value("ContentType", "") == type;
     });
     if (add && stored == items.end()) {
-        items.push_back(favouriteItem(contentId, type, "", ""));
+        items.push_back(Json{{"ContentID", contentId},
+                             {"image", ""},
+                             {"title", ""},
+                             {"ContentType", type},
+                             {"Duration", ""},
+                             {"fav", "1"},
+                             {"PlayCount", 0},
+                             {"IsPaid", false},
+                             {"Seekable", true},
+                             {"ClientValue", 2}});
     } else if (!add && stored != items.end()) {
         items.erase(stored);
     }
@@ -95,14 +79,10 @@ Reply change(FavouriteList& list, const RecordedRequest& request, bool add) {
 }  // namespace
 
 // The user's favourites, kept per provider: fetched by content type, added by
-// POST and removed by DELETE; seeded with the favourites fixture's songs and
-// one item of every other kind.
+// POST and removed by DELETE; seeded with the favourites fixture's songs.
 void registerFavouriteRoutes(RouteTable& routes) {
     const auto list = std::make_shared<FavouriteList>();
     list->items = fixtureJson("FavouriteFetchResponse.json").at("data");
-    for (Json& item : otherFavourites()) {
-        list->items.push_back(std::move(item));
-    }
     routes.add("GET", "/api/v5/Favourite/GetFavourite",
                [list](const RecordedRequest& request) { return fetch(*list, request); });
     routes.add("POST", "/api/v5/Favourite",

@@ -1,6 +1,7 @@
 #include "screens/my-download/LibraryRows.h"
 
 #include "common/SongsCell.h"
+#include "common/VideoSongCell.h"
 #include "coordinator/MainCoordinator.h"
 #include "models/ContentConversions.h"
 #include "models/ContentType.h"
@@ -9,6 +10,7 @@
 #include "ui/Screen.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace varnoli {
@@ -20,6 +22,7 @@ constexpr double kSongHeight = 64;
 constexpr double kOtherHeight = 72;
 
 const QString kSongsCell = QStringLiteral("SongsCell");
+const QString kVideoCell = QStringLiteral("VideoSongCell");
 const QString kEmptyCell = QStringLiteral("UICollectionViewCell");
 
 bool hasPlayURL(const SongDataModel& item) {
@@ -36,6 +39,15 @@ QList<SongDataModel> rowsOfKind(const QList<SongDataModel>& rows, ContentType::C
     return same;
 }
 
+// Opens the item's more menu while its screen lives.
+std::function<void()> moreMenuOf(const SongDataModel& item, const WeakRef<LibraryRowsOwner>& owner) {
+    return [item, owner] {
+        if (owner) {
+            owner->openMoreMenu(item);
+        }
+    };
+}
+
 // Two rows of one item both start at the first.
 std::optional<qint64> firstIndexOf(const QList<SongDataModel>& rows, const QString& contentID) {
     const auto found = std::ranges::find(rows, contentID, &SongDataModel::contentID);
@@ -46,6 +58,7 @@ std::optional<qint64> firstIndexOf(const QList<SongDataModel>& rows, const QStri
 
 void LibraryListAdapter::registerRows(ui::CollectionView& collection) {
     collection.registerCell<SongsCell>(kSongsCell);
+    collection.registerCell<VideoSongCell>(kVideoCell);
     collection.registerCell<ui::CollectionViewCell>(kEmptyCell);
 }
 
@@ -60,14 +73,15 @@ ui::CollectionViewCell* LibraryListAdapter::cellForItem(ui::CollectionView& coll
         case LibraryRow::song: {
             auto* cell = dequeueCell<SongsCell>(collection, kSongsCell, path);
             cell->configure(item);
-            cell->onMoreMenu = [item, owner = delegate] {
-                if (owner) {
-                    owner->openMoreMenu(item);
-                }
-            };
+            cell->onMoreMenu = moreMenuOf(item, delegate);
             return cell;
         }
-        case LibraryRow::video:
+        case LibraryRow::video: {
+            auto* cell = dequeueCell<VideoSongCell>(collection, kVideoCell, path);
+            cell->configure(toVideoDataModel(item));
+            cell->onMorePreessed = moreMenuOf(item, delegate);
+            return cell;
+        }
         case LibraryRow::empty:
             break;
     }

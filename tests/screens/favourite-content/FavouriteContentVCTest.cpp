@@ -4,6 +4,7 @@
 
 #include "common/MoreMenuModel.h"
 #include "common/TextKeys.h"
+#include "common/VideoSongCell.h"
 #include "core/AppData.h"
 #include "screens/favourite-content/cells/FavHeaderCell.h"
 #include "ui/Label.h"
@@ -91,6 +92,14 @@ TEST_F(FavouriteContentVCTest, VideosAreTallerRowsAndEverythingElseASongRow) {
     EXPECT_EQ(screen.collectionView->frameForItem({0, 1})->size(), QSizeF(375 - 32, 72));
     EXPECT_EQ(screen.collectionView->frameForItem({0, 3})->size(), QSizeF(375 - 32, 64));
     EXPECT_NE(qobject_cast<SongsCell*>(screen.collectionView->cellForItem({0, 3})), nullptr);
+
+    auto* video = qobject_cast<VideoSongCell*>(screen.collectionView->cellForItem({0, 1}));
+    ASSERT_NE(video, nullptr);
+    video->onMoreButtonPressed();
+    const auto* menu = qobject_cast<MoreMenuVC*>(sheets().displayed());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->contentData->toSongDataModel().contentID, QStringLiteral("2"));
+    EXPECT_EQ(menu->menuFrom, MenuFromType::Favourite);
 }
 
 TEST_F(FavouriteContentVCTest, SongsVideosAndEpisodesPlayAmongTheirKind) {

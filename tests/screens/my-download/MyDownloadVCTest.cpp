@@ -69,15 +69,21 @@ TEST_F(MyDownloadVCTest, EachTabShowsItsQueryAndSlidesTheMarkerUnderIt) {
     }
 }
 
-TEST_F(MyDownloadVCTest, SongsAndEpisodesAreSongRowsAndOtherKindsEmptyCells) {
+TEST_F(MyDownloadVCTest, SongsAndEpisodesAreSongRowsVideosVideoRowsAndOtherKindsEmptyCells) {
     MyDownloadVC& screen = open();
-    const std::pair<int, bool> rows[] = {{0, true}, {4, true}, {5, false}, {7, false}};
-    for (const auto& [at, isSong] : rows) {
+    const std::tuple<int, const char*, double> rows[] = {{0, "varnoli::SongsCell", 64},
+                                                         {2, "varnoli::VideoSongCell", 72},
+                                                         {4, "varnoli::SongsCell", 64},
+                                                         {5, "varnoli::ui::CollectionViewCell", 72},
+                                                         {7, "varnoli::ui::CollectionViewCell", 72}};
+    for (const auto& [at, cellClass, height] : rows) {
         SCOPED_TRACE(at);
         const QRectF frame = screen.collectionView->frameForItem({0, at}).value_or(QRectF());
-        EXPECT_EQ(frame.size(), QSizeF(375 - 32, isSong ? 64 : 72));
+        EXPECT_EQ(frame.size(), QSizeF(375 - 32, height));
         screen.collectionView->scrollToItem({0, at}, ui::ScrollPosition::Top, false);
-        EXPECT_EQ(qobject_cast<SongsCell*>(screen.collectionView->cellForItem({0, at})) != nullptr, isSong);
+        ui::CollectionViewCell* cell = screen.collectionView->cellForItem({0, at});
+        ASSERT_NE(cell, nullptr);
+        EXPECT_STREQ(cell->metaObject()->className(), cellClass);
     }
 }
 
