@@ -43,7 +43,8 @@ DemoTour::DemoTour(HostWindow& window, QDir folder)
       videoLists_(window.navigation(), window.tabs()),
       podcastHome_(window.navigation(), window.tabs()),
       podcastPages_(window.navigation(), window.tabs()),
-      playlists_(window.navigation(), window.tabs()) {
+      playlists_(window.navigation(), window.tabs()),
+      library_(window.navigation(), window.tabs()) {
     folder_.mkpath(QStringLiteral("."));
     HomeTourStep::preparePremiumHost();
     window_.onSignIn = [this](bool signedIn) {
@@ -145,6 +146,10 @@ QList<DemoTour::Step> DemoTour::steps() {
         {QStringLiteral("player-volume"), PlayerTourStep::openVolume, PlayerTourStep::volumeShown},
         {QStringLiteral("player-closed"), PlayerTourStep::close,
          [tabs] { return tabs->popup().state() == PopupPresentation::State::Hidden; }},
+        {QStringLiteral("downloads"), [this] { library_.downloadAndOpenDownloads(); },
+         [this] { return library_.downloadsShown(); }},
+        {QStringLiteral("favourites"), [this] { library_.openFavourites(); },
+         [this] { return library_.favouritesShown(); }},
         // Back through the library's screens to the host's own, where the session ends.
         {QStringLiteral("back-in-the-host"),
          [this, nav, tabs] {

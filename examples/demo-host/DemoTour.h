@@ -4,6 +4,7 @@
 #include "DetailPagesTourSteps.h"
 #include "DiscoveryTourSteps.h"
 #include "HomeTourStep.h"
+#include "LibraryTourSteps.h"
 #include "MoreMenuTourStep.h"
 #include "PlaylistTourSteps.h"
 #include "PodcastHomeTourSteps.h"
@@ -54,4 +55,5 @@ private:
     PodcastHomeTourSteps podcastHome_;
     PodcastPageTourSteps podcastPages_;
     PlaylistTourSteps playlists_;
+    LibraryTourSteps library_;
 };

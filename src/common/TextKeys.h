@@ -120,11 +120,11 @@ struct TextKeyRawValues<VideoMenuKey> {
 };
 
 // Filter chips.
-enum class ChipTitleKey { all, album, artist, songs };
+enum class ChipTitleKey { all, album, artist, songs, videos, podcast };
 
 template <>
 struct TextKeyRawValues<ChipTitleKey> {
-    static constexpr QStringView values[] = {u"all", u"album", u"artist", u"songs"};
+    static constexpr QStringView values[] = {u"all", u"album", u"artist", u"songs", u"videos", u"podcast"};
 };
 
 // The create-playlist and add-to-playlist sheets. Their raw values begin

@@ -6,11 +6,13 @@
 #include "screens/artist-details/ArtistDetailsVC.h"
 #include "screens/caller-tune/RBTSubscriptionConfirm.h"
 #include "screens/create-playlist/CreatePlaylistVC.h"
+#include "screens/favourite-content/FavouriteContentVC.h"
 #include "screens/feature-podcast/FeaturePodcastVC.h"
 #include "screens/home/HomeVC.h"
 #include "screens/latest-release-watch-later/LatestReleaseWatchLaterVC.h"
 #include "screens/made-for-you/MadeForYouVC.h"
 #include "screens/music-player/MusicPlayerVC.h"
+#include "screens/my-download/MyDownloadVC.h"
 #include "screens/my-playlist-details/MyPlaylistDetailsVC.h"
 #include "screens/my-playlist/MyPlaylistVC.h"
 #include "screens/playlist/PlaylistVC.h"
@@ -74,6 +76,12 @@ std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     factory->registerScreen<CreatePlaylistVCValues>(&CreatePlaylistVC::make);
     factory->registerScreen<MyPlaylistVCValues>(&MyPlaylistVC::make);
     factory->registerScreen<PlaylistVCValues>(&PlaylistVC::make);
+    factory->registerScreen<MyDownloadVCValues>([](auto values, auto coordinator) {
+        return std::make_unique<MyDownloadVC>(std::move(values), std::move(coordinator));
+    });
+    factory->registerScreen<FavouriteContentVCValues>([](auto values, auto coordinator) {
+        return std::make_unique<FavouriteContentVC>(std::move(values), std::move(coordinator));
+    });
     return factory;
 }
 

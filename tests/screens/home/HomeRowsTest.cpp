@@ -203,6 +203,8 @@ TEST_F(HomeRowsTest, ALibraryTileShowsItsTitleAndReportsTaps) {
     tile.setFrame(QRectF(0, 0, 80, 96));
     tile.layoutIfNeeded();
     EXPECT_EQ(tile.imageIV->frame(), QRectF(22, 8, 36, 36));
+    // The title may reach 4 points below the tile.
+    EXPECT_EQ(tile.titleLabel->frame(), QRectF(4, 52, 72, 48));
     sendMouse(&tile, QEvent::MouseButtonPress, {40, 40});
     sendMouse(&tile, QEvent::MouseButtonRelease, {40, 40});  // no onClick set: nothing happens
 
@@ -216,6 +218,10 @@ TEST_F(HomeRowsTest, ALibraryTileShowsItsTitleAndReportsTaps) {
     EXPECT_EQ(tile.titleLabel->text(), "Downloads");
     tile.setTitle(std::nullopt);
     EXPECT_EQ(tile.titleLabel->text(), QString());
+    tile.setIcon(QImage(8, 8, QImage::Format_ARGB32));
+    EXPECT_FALSE(tile.imageIV->image().isNull());
+    tile.setIcon(std::nullopt);
+    EXPECT_TRUE(tile.imageIV->image().isNull());
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ DownloadHomeItem::DownloadHomeItem(QWidget* parent)
     addSubview(imageIV);
     addSubview(titleLabel);
     setUserInteractionEnabled(true);
-    addGestureRecognizer(new ui::TapGesture([this] { onClick(*this); }));
+    addGestureRecognizer(new ui::TapGesture([this] { onTap(); }));
 }
 
 void DownloadHomeItem::setIcon(std::optional<QImage> icon) {

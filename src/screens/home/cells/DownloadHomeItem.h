@@ -37,6 +37,9 @@ public:
 
     std::function<void(DownloadHomeItem&)> onClick = [](DownloadHomeItem&) {};
 
+    // The tap: hands the tile to `onClick`.
+    void onTap() { onClick(*this); }
+
 protected:
     void layoutSubviews() override;
 
