@@ -39,7 +39,8 @@ DemoTour::DemoTour(HostWindow& window, QDir folder)
       home_([this] { return qobject_cast<varnoli::HomeVC*>(window_.navigation()->topViewController()); }),
       discovery_(window.navigation(), window.tabs()),
       callerTune_(window.navigation(), window.tabs()),
-      detailPages_(window.navigation(), window.tabs()) {
+      detailPages_(window.navigation(), window.tabs()),
+      videos_(window.navigation(), window.tabs()) {
     folder_.mkpath(QStringLiteral("."));
     HomeTourStep::preparePremiumHost();
     window_.onSignIn = [this](bool signedIn) {
@@ -105,6 +106,8 @@ QList<DemoTour::Step> DemoTour::steps() {
              openEpisode();
          },
          onTop("PodcastAudioVC")},
+        {QStringLiteral("video-player"), [this] { videos_.openVideoPlayer(); },
+         [this] { return videos_.videoAdvanced(); }},
         {QStringLiteral("search"), [this, nav, tabs] { search_.open(nav, tabs); },
          [this] { return search_.showsTrending(); }},
         {QStringLiteral("search-results"), [this] { search_.search(QStringLiteral("Nila")); },

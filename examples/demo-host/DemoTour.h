@@ -6,6 +6,7 @@
 #include "HomeTourStep.h"
 #include "MoreMenuTourStep.h"
 #include "SearchTourStep.h"
+#include "VideoTourSteps.h"
 
 #include <QDir>
 #include <QList>
@@ -46,4 +47,5 @@ private:
     CallerTuneTourSteps callerTune_;
     SearchTourStep search_;
     DetailPagesTourSteps detailPages_;
+    VideoTourSteps videos_;
 };

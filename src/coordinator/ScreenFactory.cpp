@@ -8,6 +8,7 @@
 #include "screens/home/HomeVC.h"
 #include "screens/made-for-you/MadeForYouVC.h"
 #include "screens/music-player/MusicPlayerVC.h"
+#include "screens/music-video-player/MusicVideoPlayerVC.h"
 #include "screens/popular-album-top-trending/PopularAlbumTopTrendingVC.h"
 #include "screens/popular-artist-brand/PopularArtistBrandVC.h"
 #include "screens/radio/RadioVC.h"
@@ -52,6 +53,7 @@ std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     factory->registerScreen<ArtistDetailsVCValues>([](auto values, auto coordinator) {
         return std::make_unique<ArtistDetailsVC>(std::move(values), std::move(coordinator));
     });
+    factory->registerScreen<MusicVideoPlayerVCValues>(&MusicVideoPlayerVC::make);
     return factory;
 }
 
