@@ -44,7 +44,8 @@ DemoTour::DemoTour(HostWindow& window, QDir folder)
       podcastHome_(window.navigation(), window.tabs()),
       podcastPages_(window.navigation(), window.tabs()),
       playlists_(window.navigation(), window.tabs()),
-      library_(window.navigation(), window.tabs()) {
+      library_(window.navigation(), window.tabs()),
+      videos_(window.navigation(), window.tabs()) {
     folder_.mkpath(QStringLiteral("."));
     HomeTourStep::preparePremiumHost();
     window_.onSignIn = [this](bool signedIn) {
@@ -122,6 +123,8 @@ QList<DemoTour::Step> DemoTour::steps() {
          [this] { return podcastHome_.featuredShown(); }},
         {QStringLiteral("popular-podcasts"), [this] { podcastHome_.pushPopular(); },
          [this] { return podcastHome_.popularShown(); }},
+        {QStringLiteral("video-player"), [this] { videos_.openVideoPlayer(); },
+         [this] { return videos_.videoAdvanced(); }},
         {QStringLiteral("search"), [this, nav, tabs] { search_.open(nav, tabs); },
          [this] { return search_.showsTrending(); }},
         {QStringLiteral("search-results"), [this] { search_.search(QStringLiteral("Nila")); },

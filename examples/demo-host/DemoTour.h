@@ -11,6 +11,7 @@
 #include "PodcastPageTourSteps.h"
 #include "SearchTourStep.h"
 #include "VideoListTourSteps.h"
+#include "VideoTourSteps.h"
 
 #include <QDir>
 #include <QList>
@@ -56,4 +57,5 @@ private:
     PodcastPageTourSteps podcastPages_;
     PlaylistTourSteps playlists_;
     LibraryTourSteps library_;
+    VideoTourSteps videos_;
 };

@@ -12,6 +12,7 @@
 #include "screens/latest-release-watch-later/LatestReleaseWatchLaterVC.h"
 #include "screens/made-for-you/MadeForYouVC.h"
 #include "screens/music-player/MusicPlayerVC.h"
+#include "screens/music-video-player/MusicVideoPlayerVC.h"
 #include "screens/my-download/MyDownloadVC.h"
 #include "screens/my-playlist-details/MyPlaylistDetailsVC.h"
 #include "screens/my-playlist/MyPlaylistVC.h"
@@ -82,6 +83,7 @@ std::unique_ptr<ScreenFactory> ScreenFactory::makeDefault() {
     factory->registerScreen<FavouriteContentVCValues>([](auto values, auto coordinator) {
         return std::make_unique<FavouriteContentVC>(std::move(values), std::move(coordinator));
     });
+    factory->registerScreen<MusicVideoPlayerVCValues>(&MusicVideoPlayerVC::make);
     return factory;
 }
 

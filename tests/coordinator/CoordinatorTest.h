@@ -10,6 +10,7 @@
 #include "ui/NavigationController.h"
 #include "ui/TabBarController.h"
 
+#include "FakeVideoPlayer.h"
 #include "FakeWebView.h"
 #include "ProviderTest.h"
 
@@ -106,6 +107,7 @@ protected:
     ScopedService<ScreenFactory> screens{ScreenFactory::makeDefault()};
     ScopedService<MusicPlayerPresenting> recordingPlayer{std::make_unique<RecordingPlayer>()};
     ScopedService<platform::WebViewFactory> webViews{std::make_unique<FakeWebViewFactory>()};
+    ScopedService<platform::VideoPlayerFactory> videoPlayers{std::make_unique<FakeVideoPlayerFactory>()};
     std::unique_ptr<ui::TabBarController> tabs = std::make_unique<ui::TabBarController>();
     ui::ViewController* hostScreen = new ui::ViewController;
     ui::NavigationController* navigation = new ui::NavigationController(hostScreen);

@@ -1,12 +1,8 @@
 #include "Catalogue.h"
 #include "CatalogueReplies.h"
+#include "Tone.h"
 
-#include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <cstdint>
-#include <functional>
-#include <numbers>
 
 namespace varnoli::stub {
 
@@ -16,19 +12,10 @@ constexpr std::string_view kAudioPath = "/media/audio.wav";
 constexpr int kSampleRate = 16000;
 constexpr int kSeconds = 4;
 
-void appendLittleEndian(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out += static_cast<char>((value >> (8 * i)) & 0xff);
-    }
-}
-
-// A mono 16-bit PCM tone whose pitch follows the track, faded at both ends
-// so it starts and stops without a click.
+// A mono 16-bit PCM WAV of the track's tone.
 std::string toneWav(const std::string& track) {
-    const double frequency = 220.0 + static_cast<double>(std::hash<std::string>{}(track) % 440);
-    const int samples = kSampleRate * kSeconds;
-    const int fade = kSampleRate / 50;
-    const std::uint32_t dataSize = samples * 2;
+    const std::string pcm = tonePcm(track, kSampleRate, kSeconds);
+    const auto dataSize = static_cast<unsigned>(pcm.size());
 
     std::string wav = "RIFF";
     appendLittleEndian(wav, 36 + dataSize, 4);
@@ -42,13 +29,7 @@ std::string toneWav(const std::string& track) {
     appendLittleEndian(wav, 16, 2);               // bits per sample
     wav += "data";
     appendLittleEndian(wav, dataSize, 4);
-    for (int i = 0; i < samples; ++i) {
-        const double envelope =
-            std::min({1.0, static_cast<double>(i) / fade, static_cast<double>(samples - 1 - i) / fade});
-        const double value = 0.3 * envelope * std::sin(2 * std::numbers::pi * frequency * i / kSampleRate);
-        appendLittleEndian(wav, static_cast<std::uint16_t>(static_cast<std::int16_t>(value * 32767)), 2);
-    }
-    return wav;
+    return wav + pcm;
 }
 
 std::string percentEncoded(std::string_view text) {
@@ -66,21 +47,30 @@ std::string percentEncoded(std::string_view text) {
     return encoded;
 }
 
-// The server cuts a range out of the whole body (and refuses a malformed
-// one) but keeps the status it is given, so a range is answered as partial.
 Reply audio(const RecordedRequest& request) {
-    Reply reply;
-    reply.status = request.header("Range") ? 206 : 200;
-    reply.body = toneWav(queryValue(request, "name").value_or(""));
-    reply.contentType = "audio/wav";
-    return reply;
+    return mediaReply(request, toneWav(queryValue(request, "name").value_or("")), "audio/wav");
 }
 
 }  // namespace
 
-std::string generatedAudioUrl(const RecordedRequest& request, const std::string& track) {
+// The server cuts a range out of the whole body (and refuses a malformed
+// one) but keeps the status it is given, so a range is answered as partial.
+Reply mediaReply(const RecordedRequest& request, std::string body, std::string contentType) {
+    Reply reply;
+    reply.status = request.header("Range") ? 206 : 200;
+    reply.body = std::move(body);
+    reply.contentType = std::move(contentType);
+    return reply;
+}
+
+std::string generatedMediaUrl(const RecordedRequest& request, std::string_view path,
+                              const std::string& name) {
     const std::string host = request.header("Host").value_or("127.0.0.1");
-    return "http://" + host + std::string(kAudioPath) + "?name=" + percentEncoded(track);
+    return "http://" + host + std::string(path) + "?name=" + percentEncoded(name);
+}
+
+std::string generatedAudioUrl(const RecordedRequest& request, const std::string& track) {
+    return generatedMediaUrl(request, kAudioPath, track);
 }
 
 void registerAudioRoutes(RouteTable& routes) {

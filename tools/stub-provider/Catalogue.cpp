@@ -14,6 +14,7 @@ void registerCatalogue(RouteTable& routes) {
     registerFavouriteRoutes(routes);
     registerStreamingRoutes(routes);
     registerAudioRoutes(routes);
+    registerVideoRoutes(routes);
     registerImageRoutes(routes);
     registerCallerTuneRoutes(routes);
     registerCallerTuneWebApp(routes);

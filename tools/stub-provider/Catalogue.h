@@ -26,7 +26,8 @@ void registerPodcastLandingRoutes(RouteTable& routes);
 // The artist-information service's biographies under "/2.0/".
 void registerArtistInfoRoutes(RouteTable& routes);
 void registerFavouriteRoutes(RouteTable& routes);
-// Streaming and download addresses: a generated tone per track, refused
+// Streaming and download addresses: a generated tone per track (a generated
+// video for names under "video/"), refused
 // without a session (401, or 400 for downloads), for names under "premium/"
 // (402) and "restricted/" (409); an empty name gets a message and no address.
 void registerStreamingRoutes(RouteTable& routes);
@@ -34,6 +35,14 @@ void registerStreamingRoutes(RouteTable& routes);
 void registerAudioRoutes(RouteTable& routes);
 // The URL of the generated tone of `track`, on the host the request reached.
 std::string generatedAudioUrl(const RecordedRequest& request, const std::string& track);
+// The generated videos: a few seconds of motion JPEG with a tone in an AVI,
+// different per name.
+void registerVideoRoutes(RouteTable& routes);
+std::string generatedVideoUrl(const RecordedRequest& request, const std::string& name);
+// A generated media body, answered as partial content to a range request.
+Reply mediaReply(const RecordedRequest& request, std::string body, std::string contentType);
+// `path` on the host the request reached, with `name` as its query.
+std::string generatedMediaUrl(const RecordedRequest& request, std::string_view path, const std::string& name);
 // Artwork under "/media/images/": a generated PNG per catalogue item at the
 // size its address names ("300/track/71001.png"), 300 pixels when it names none.
 void registerImageRoutes(RouteTable& routes);

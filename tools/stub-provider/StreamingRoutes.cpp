@@ -12,13 +12,15 @@ namespace {
 // Names the demo catalogue refuses, by their first path segment.
 constexpr std::string_view kPremium = "premium/";
 constexpr std::string_view kRestricted = "restricted/";
+constexpr std::string_view kVideo = "video/";
 
 Reply message(int status, const std::string& text) {
     return Reply::json(status,
                        nlohmann::ordered_json{{"Status", std::to_string(status)}, {"Message", text}}.dump());
 }
 
-// The stream or download address of a track: a generated tone on this stub.
+// The stream or download address of a track: a generated tone on this stub,
+// or a generated video for a video.
 Reply pathReply(const RecordedRequest& request, int noSessionStatus) {
     if (sessionToken(request).empty()) {
         return message(noSessionStatus, "Session expired");
@@ -34,7 +36,8 @@ Reply pathReply(const RecordedRequest& request, int noSessionStatus) {
         return message(200, "No track was named");
     }
     auto reply = nlohmann::ordered_json::parse(fixture("PlayURLResponse.json"));
-    reply["Data"] = generatedAudioUrl(request, name);
+    reply["Data"] =
+        name.starts_with(kVideo) ? generatedVideoUrl(request, name) : generatedAudioUrl(request, name);
     return Reply::json(200, reply.dump());
 }
 

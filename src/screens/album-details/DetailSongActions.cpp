@@ -53,12 +53,7 @@ void DetailSongActions::onOfflineDownload(const AnyContent& content) {
 }
 
 void DetailSongActions::onRemoveDownload(const AnyContent& content) {
-    const SongDataModel& song = content.toSongDataModel();
-    DatabaseHandler{viewContext()}.removeSong(song.contentID);
-    // A file left without its record goes too; an item with no play URL names none.
-    if (song.playURL) {
-        removeItemFromDirectory(*song.playURL);
-    }
+    removeDownload(content.toSongDataModel());
     reloadRows_();
     toast(localized(ToastMessageKey::removeFromDownload));
 }
@@ -130,6 +125,14 @@ void setFavourite(const SongDataModel& item, bool favourite) {
     }
     APIServiceCore::Favourite::addOrDeleteFavorite(
         item.contentID, item.contentType, favourite ? QStringLiteral("POST") : QStringLiteral("DELETE"));
+}
+
+void removeDownload(const SongDataModel& item) {
+    DatabaseHandler{viewContext()}.removeSong(item.contentID);
+    // A file left without its record goes too; an item with no play URL names none.
+    if (item.playURL) {
+        removeItemFromDirectory(*item.playURL);
+    }
 }
 
 bool isFavourite(const QString& contentID) {

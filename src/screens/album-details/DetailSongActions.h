@@ -63,6 +63,8 @@ private:
 // Adds the item to the favourites or removes it, in the store at once and on
 // the server without awaiting its answer.
 void setFavourite(const SongDataModel& item, bool favourite);
+// Drops the item's download record and its downloaded file.
+void removeDownload(const SongDataModel& item);
 // Whether the store holds the item as a favourite.
 bool isFavourite(const QString& contentID);
 

@@ -9,10 +9,6 @@ namespace varnoli::platform {
 
 namespace {
 
-// Position updates arrive a few times a second; a bigger jump is a seek or a
-// restart, not listening.
-constexpr qint64 longestPlayedStepMs = 2000;
-
 constexpr int watchdogIntervalMs = 250;
 constexpr int tickIntervalMs = 500;
 
@@ -98,7 +94,7 @@ void QtMediaPlayer::seek(double seconds) {
     }
     const auto target = static_cast<qint64>(std::llround(std::max(0.0, seconds) * 1000));
     // The jump is not listening time, and standing still right after it is not a stall yet.
-    lastPositionMs_ = target;
+    played_.jumpTo(target);
     standingSince_.start();
     if (!ready_) {
         pendingSeekMs_ = target;
@@ -123,7 +119,7 @@ void QtMediaPlayer::resetForNewSource() {
     holding_ = false;
     advanced_ = false;
     pendingSeekMs_.reset();
-    lastPositionMs_ = 0;
+    played_.jumpTo(0);
     lastTickPositionMs_ = -1;
     standingSince_.start();
 }
@@ -222,14 +218,10 @@ void QtMediaPlayer::mediaStatusChanged(QMediaPlayer::MediaStatus status) {
 }
 
 void QtMediaPlayer::positionChanged(qint64 position) {
-    const qint64 step = position - lastPositionMs_;
-    if (step > 0 && step <= longestPlayedStepMs) {
-        watchedMs_ += step;
-    }
-    if (position == lastPositionMs_) {
+    if (position == played_.lastPositionMs()) {
         return;
     }
-    lastPositionMs_ = position;
+    played_.moveTo(position);
     standingSince_.start();
     advanced_ = true;
     if (stalled_ && !holding_) {
@@ -277,7 +269,7 @@ void QtMediaPlayer::checkForStall() {
         return;
     }
     // The backend can lag behind its own position updates; poll it too.
-    if (player_.position() != lastPositionMs_) {
+    if (player_.position() != played_.lastPositionMs()) {
         positionChanged(player_.position());
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/media/MediaPlayer.h"
+#include "platform/media/qt/PlayedTime.h"
 
 #include <QAudioOutput>
 #include <QElapsedTimer>
@@ -46,7 +47,7 @@ public:
     std::optional<double> currentTime() const override;
     std::optional<double> duration() const override;
     std::optional<std::pair<double, double>> lastLoadedRange() const override;
-    double watchedSeconds() const override { return watchedMs_ / 1000.0; }
+    double watchedSeconds() const override { return played_.seconds(); }
     QList<MediaMetadataItem> commonMetadata() const override;
 
 private:
@@ -75,9 +76,8 @@ private:
     bool holding_ = false;   // paused by us until the buffer is full again
     bool advanced_ = false;  // stalls count only once playback has moved
     std::optional<qint64> pendingSeekMs_;
-    qint64 lastPositionMs_ = 0;
+    PlayedTime played_;
     qint64 lastTickPositionMs_ = -1;
-    qint64 watchedMs_ = 0;
 };
 
 class QtMediaPlayerFactory final : public MediaPlayerFactory {
