@@ -286,7 +286,8 @@ protected:
             case Flow::video:
                 item.contentType = QStringLiteral("V");
                 item.albumID.reset();
-                item.playURL = QStringLiteral("video/6101/71001.mp4");
+                // Outside "video/", so the stub answers with the held body.
+                item.playURL = QStringLiteral("clips/6101/71001.mp4");
                 startHeld(item);
                 return finish();
             case Flow::episode:

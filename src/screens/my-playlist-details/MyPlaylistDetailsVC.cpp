@@ -69,7 +69,7 @@ RootModel MyPlaylistDetailsVC::playerRoot() const {
     return RootModel{playlistData.id.value_or(QString()), playlistData.name.value_or(QString())};
 }
 
-const QList<SongDataModel>& MyPlaylistDetailsVC::songs() const {
+QList<SongDataModel> MyPlaylistDetailsVC::songs() const {
     return adapter->dataSource;
 }
 

@@ -57,7 +57,7 @@ public:
 
 protected:
     RootModel playerRoot() const override;
-    const QList<SongDataModel>& songs() const override;
+    QList<SongDataModel> songs() const override;
     int songSection() const override { return MyPlaylistDetailsAdapter::songs; }
     std::unique_ptr<DetailSongActions> makeSongActions(std::function<void()> reloadRows) override;
     void onBarButtonPressed() override { onMorePressed(); }
