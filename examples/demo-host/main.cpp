@@ -15,6 +15,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -85,6 +86,15 @@ int main(int argc, char** argv) {
     parser.addOption(tourOption);
     parser.addOption(tokenOption);
     parser.process(app);
+
+    // A tour starts from an empty library and host store, so what it shows
+    // never depends on an earlier run.
+    std::optional<QTemporaryDir> tourHome;
+    if (parser.isSet(tourOption)) {
+        tourHome.emplace();
+        qputenv("XDG_DATA_HOME", QFile::encodeName(tourHome->filePath(QStringLiteral("data"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(tourHome->filePath(QStringLiteral("config"))));
+    }
 
     varnoli::stub::StubProvider provider;
     useStubProvider(provider);
