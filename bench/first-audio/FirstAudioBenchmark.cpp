@@ -12,6 +12,7 @@
 // backend's registry, the store file, the first connection) and a busy
 // machine slows both alike.
 #include "PairedTimes.h"
+#include "SignedInStub.h"
 #include "StubProvider.h"
 #include "audio/AudioItem.h"
 #include "audio/AudioPlayer.h"
@@ -19,7 +20,6 @@
 #include "audio/StoreDownloadedFiles.h"
 #include "base/ServiceContext.h"
 #include "coordinator/MainCoordinator.h"
-#include "core/AppData.h"
 #include "core/CurrentDateString.h"
 #include "models/SongDataModel.h"
 #include "platform/media/qt/DesktopBackgroundTasks.h"
@@ -43,21 +43,6 @@ namespace varnoli::bench {
 namespace {
 
 const QString trackKey = QStringLiteral("music/first-audio.mp3");
-
-// The stub provider serving the stream, started once with the library
-// pointed at it and signed in; nothing when it cannot start.
-stub::StubProvider* provider() {
-    static stub::StubProvider stub;
-    static const bool started = [] {
-        if (!stub.start()) {
-            return false;
-        }
-        qputenv("VARNOLI_API_BASE_URL", stub.apiBaseUrl().c_str());
-        AppData::shared().setLoginToken(QStringLiteral("bench-session"));
-        return true;
-    }();
-    return started ? &stub : nullptr;
-}
 
 // Runs the event loop, reading the position in milliseconds every
 // millisecond, until it is above zero; false after ten seconds. The loop
@@ -177,11 +162,12 @@ bool playThroughBarePlayer(const QUrl& url, std::chrono::nanoseconds& took) {
 // The engine's time is the benchmark's; the counters give the three medians,
 // the player's first opening and the ratios to the bare player.
 void FirstAudio(benchmark::State& state) {
-    if (provider() == nullptr) {
+    if (signedInStub() == nullptr) {
         state.SkipWithError("the stub provider could not start");
         return;
     }
-    const QUrl url(QString::fromStdString(provider()->baseUrl()) + QStringLiteral("/media/audio.wav?name=") +
+    const QUrl url(QString::fromStdString(signedInStub()->baseUrl()) +
+                   QStringLiteral("/media/audio.wav?name=") +
                    QString::fromLatin1(QUrl::toPercentEncoding(trackKey)));
     AudioPlayer engine(engineDependencies());
     PlayerHost host;

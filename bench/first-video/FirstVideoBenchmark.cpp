@@ -6,8 +6,8 @@
 // the player's video sink. The two take turns, and each plays once untimed
 // first, so neither pays the process's one-time start-up.
 #include "PairedTimes.h"
+#include "SignedInStub.h"
 #include "StubProvider.h"
-#include "core/AppData.h"
 #include "models/VideoDataModel.h"
 #include "screens/music-video-player/MusicVideoTopView.h"
 
@@ -24,21 +24,6 @@ namespace varnoli::bench {
 namespace {
 
 const QString videoKey = QStringLiteral("video/first-video.mp4");
-
-// The stub provider serving the clip, started once with the library pointed
-// at it and signed in; nothing when it cannot start.
-stub::StubProvider* provider() {
-    static stub::StubProvider stub;
-    static const bool started = [] {
-        if (!stub.start()) {
-            return false;
-        }
-        qputenv("VARNOLI_API_BASE_URL", stub.apiBaseUrl().c_str());
-        AppData::shared().setLoginToken(QStringLiteral("bench-session"));
-        return true;
-    }();
-    return started ? &stub : nullptr;
-}
 
 // Runs the event loop until `sink` receives a valid frame; false after ten seconds.
 bool waitForFirstFrame(QVideoSink& sink) {
@@ -99,11 +84,12 @@ bool playThroughBarePlayer(const QUrl& url, std::chrono::nanoseconds& took) {
 // The header's time is the benchmark's; the counters give both medians and
 // their ratio.
 void FirstVideo(benchmark::State& state) {
-    if (provider() == nullptr) {
+    if (signedInStub() == nullptr) {
         state.SkipWithError("the stub provider could not start");
         return;
     }
-    const QUrl url(QString::fromStdString(provider()->baseUrl()) + QStringLiteral("/media/video.avi?name=") +
+    const QUrl url(QString::fromStdString(signedInStub()->baseUrl()) +
+                   QStringLiteral("/media/video.avi?name=") +
                    QString::fromLatin1(QUrl::toPercentEncoding(videoKey)));
     MusicVideoTopView header;
     header.resize(375, 338);

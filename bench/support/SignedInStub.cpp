@@ -1,0 +1,23 @@
+#include "SignedInStub.h"
+
+#include "StubProvider.h"
+#include "core/AppData.h"
+
+#include <QtGlobal>
+
+namespace varnoli::bench {
+
+stub::StubProvider* signedInStub() {
+    static stub::StubProvider stub;
+    static const bool started = [] {
+        if (!stub.start()) {
+            return false;
+        }
+        qputenv("VARNOLI_API_BASE_URL", stub.apiBaseUrl().c_str());
+        AppData::shared().setLoginToken(QStringLiteral("bench-session"));
+        return true;
+    }();
+    return started ? &stub : nullptr;
+}
+
+}  // namespace varnoli::bench
