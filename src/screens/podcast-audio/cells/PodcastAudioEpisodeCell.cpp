@@ -1,10 +1,6 @@
 #include "screens/podcast-audio/cells/PodcastAudioEpisodeCell.h"
 
 #include "common/AppColor.h"
-#include "common/DequeueCell.h"
-#include "screens/podcast-audio/cells/EpisodeCell.h"
-#include "ui/CollectionView.h"
-#include "ui/Label.h"
 
 namespace varnoli {
 
@@ -19,12 +15,9 @@ constexpr double kStripTop = kTitleHeight - kStripInset;
 
 }  // namespace
 
-PodcastAudioEpisodeCell::PodcastAudioEpisodeCell()
-    : titleLabel(new ui::Label), collectionView(new ui::CollectionView) {
-    titleLabel->setFont(ui::Font::system(18, ui::Font::Weight::Bold));
-    collectionView->setScrollDirection(ui::ScrollDirection::Horizontal);
-    contentView()->addSubview(collectionView);
-    contentView()->addSubview(titleLabel);
+PodcastAudioEpisodeCell::PodcastAudioEpisodeCell() {
+    collectionView->setMinimumLineSpacing(kSpacing);
+    collectionView->setMinimumInteritemSpacing(kSpacing);
 }
 
 PodcastAudioEpisodeCell::~PodcastAudioEpisodeCell() = default;
@@ -33,40 +26,20 @@ void PodcastAudioEpisodeCell::awakeFromNib() {
     ui::CollectionViewCell::awakeFromNib();
     setBackgroundColor(Qt::transparent);
     titleLabel->setTextColor(AppColor::textPrimary());
-    collectionView->registerCell<EpisodeCell>(EpisodeCell::kReuseIdentifier);
     collectionView->setContentInset(ui::EdgeInsets{kStripInset, 0, kStripInset, 0});
-    collectionView->setDataSource(this);
-    collectionView->setDelegate(this);
+    connectStrip();
 }
 
-int PodcastAudioEpisodeCell::numberOfItems(ui::CollectionView&, int) {
-    return int(dataSource.size());
-}
-
-ui::CollectionViewCell* PodcastAudioEpisodeCell::cellForItem(ui::CollectionView& collection,
-                                                             const ui::IndexPath& path) {
-    auto& tile = dequeueCell<EpisodeCell>(collection, EpisodeCell::kReuseIdentifier, path,
-                                          "Varnoli_ZR/PodcastAudioEpisodeCell: no EpisodeCell registered");
-    tile.configure(dataSource.at(path.item));
-    return &tile;
+void PodcastAudioEpisodeCell::configureTile(EpisodeCell& tile, const EpisodeModel& episode) {
+    tile.configure(episode);
 }
 
 std::optional<QSizeF> PodcastAudioEpisodeCell::sizeForItem(ui::CollectionView&, const ui::IndexPath&) {
     return kTileSize;
 }
 
-std::optional<double> PodcastAudioEpisodeCell::minimumLineSpacing(ui::CollectionView&, int) {
-    return kSpacing;
-}
-
-std::optional<double> PodcastAudioEpisodeCell::minimumInteritemSpacing(ui::CollectionView&, int) {
-    return kSpacing;
-}
-
-void PodcastAudioEpisodeCell::didSelectItem(ui::CollectionView&, const ui::IndexPath& path) {
-    if (path.item < dataSource.size()) {
-        onEpisodeItemSelect(dataSource.at(path.item));
-    }
+void PodcastAudioEpisodeCell::itemSelected(const EpisodeModel& episode) {
+    onEpisodeItemSelect(episode);
 }
 
 void PodcastAudioEpisodeCell::layoutSubviews() {
