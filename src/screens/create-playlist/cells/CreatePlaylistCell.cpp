@@ -46,10 +46,10 @@ void CreatePlaylistCell::configure(const UserPlaylistModel& playlist) {
     const QList<UserPlaylistSongModel> songs = playlist.data.value_or(QList<UserPlaylistSongModel>());
     titleLabel->setText(playlist.name.value_or(QString()));
     subtitleLabel->setText(QStringLiteral("Total Song : %1").arg(songs.size()));
-    if (!songs.isEmpty()) {
-        loadSizedImage(*imageIV, songs.first().image.value_or(QString()), kPicturePixels,
-                       AppImage(AppImage::tmp).image());
-    }
+    // A playlist without songs shows the placeholder too, never a reused
+    // row's earlier artwork.
+    const QString address = songs.isEmpty() ? QString() : songs.first().image.value_or(QString());
+    loadSizedImage(*imageIV, address, kPicturePixels, AppImage(AppImage::tmp).image());
 }
 
 void CreatePlaylistCell::layoutSubviews() {
