@@ -1,5 +1,7 @@
 #include "DetailPagesTourSteps.h"
 
+#include "TourChecks.h"
+
 #include <varnoli/VarnoliZR.h>
 
 #include "api/ArtisService.h"
@@ -47,16 +49,6 @@ template <class Cell>
 Cell* visibleCell(ui::ViewController* screen, int section, int row = 0) {
     ui::CollectionView* list = listOf(screen);
     return list != nullptr ? qobject_cast<Cell*>(list->cellForItem({section, row})) : nullptr;
-}
-
-bool showsPicture(const ui::ImageView* view) {
-    return view != nullptr && !view->image().isNull();
-}
-
-// A row of tiles whose first tile shows its picture.
-bool firstTileShown(ui::CollectionView* tiles) {
-    ui::CollectionViewCell* tile = tiles != nullptr ? tiles->cellForItem({0, 0}) : nullptr;
-    return tile != nullptr && showsPicture(tile->findChild<ui::ImageView*>());
 }
 
 void scrollToEnd(ui::ViewController* screen) {

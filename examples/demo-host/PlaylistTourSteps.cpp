@@ -1,5 +1,7 @@
 #include "PlaylistTourSteps.h"
 
+#include "TourChecks.h"
+
 #include "common/MoreMenuVC.h"
 #include "common/SongsCell.h"
 #include "coordinator/MainCoordinator.h"
@@ -38,10 +40,6 @@ PatchModel curatedPlaylist(const char* id, const char* title) {
     item.title = QString::fromLatin1(title);
     item.image = stubPicture(QStringLiteral("playlist"), QString::fromLatin1(id));
     return item;
-}
-
-bool showsPicture(const ui::ImageView* view) {
-    return view != nullptr && !view->image().isNull();
 }
 
 CreatePlaylistVC* presentedSheet(ui::NavigationController* navigation) {

@@ -1,5 +1,7 @@
 #include "PodcastHomeTourSteps.h"
 
+#include "TourChecks.h"
+
 #include "coordinator/MainCoordinator.h"
 #include "coordinator/ScreenFactory.h"
 #include "database/CoreDataManager.h"
@@ -25,13 +27,6 @@ namespace {
 
 // The trending section of the landing page.
 const ui::IndexPath kFirstTrending{1, 0};
-
-// The first tile of a row of tiles, with its picture in.
-bool firstTileShown(ui::CollectionView* tiles) {
-    ui::CollectionViewCell* tile = tiles != nullptr ? tiles->cellForItem({0, 0}) : nullptr;
-    auto* picture = tile != nullptr ? tile->findChild<ui::ImageView*>() : nullptr;
-    return picture != nullptr && !picture->image().isNull();
-}
 
 PDHTrendingNowCell* firstTrendingRow(PodcastHomeVC* home) {
     return home != nullptr ? qobject_cast<PDHTrendingNowCell*>(home->tableView->cellForRow(kFirstTrending))

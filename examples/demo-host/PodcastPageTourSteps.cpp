@@ -1,5 +1,7 @@
 #include "PodcastPageTourSteps.h"
 
+#include "TourChecks.h"
+
 #include "common/SongsCell.h"
 #include "coordinator/MainCoordinator.h"
 #include "models/feature/PodcastAudioResponse.h"
@@ -13,10 +15,6 @@
 using namespace varnoli;
 
 namespace {
-
-bool showsPicture(const ui::ImageView* view) {
-    return view != nullptr && !view->image().isNull();
-}
 
 template <class Cell>
 Cell* visibleCell(PodcastAudioVC* page, int section, int row = 0) {
@@ -68,6 +66,5 @@ void PodcastPageTourSteps::scrollToMoreEpisodes() {
 
 bool PodcastPageTourSteps::moreEpisodesShown() const {
     auto* strip = visibleCell<PodcastAudioEpisodeCell>(topPage(), PodcastAudioAdapter::moreEpisodes);
-    ui::CollectionViewCell* tile = strip != nullptr ? strip->collectionView->cellForItem({0, 0}) : nullptr;
-    return tile != nullptr && showsPicture(tile->findChild<ui::ImageView*>());
+    return strip != nullptr && firstTileShown(strip->collectionView);
 }

@@ -14,9 +14,12 @@ QString secondsDurationText(const QString& duration) {
         return QString();
     }
     const qint64 whole = std::llround(seconds);
-    const qint64 size = std::abs(whole);
-    const QString text = QStringLiteral("%1:%2").arg(size / 60).arg(size % 60, 2, 10, QLatin1Char('0'));
+    const QString text = minutesAndSeconds(std::abs(whole));
     return whole < 0 ? QStringLiteral("-") + text : text;
+}
+
+QString minutesAndSeconds(qint64 seconds) {
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace varnoli

@@ -9,4 +9,7 @@ namespace varnoli {
 // number that makes no time the empty text.
 QString secondsDurationText(const QString& duration);
 
+// Whole seconds as minutes and two-digit seconds: 245 gives "4:05".
+QString minutesAndSeconds(qint64 seconds);
+
 }  // namespace varnoli

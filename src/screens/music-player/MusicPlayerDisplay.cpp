@@ -3,6 +3,7 @@
 #include "common/AppColor.h"
 #include "common/AppImage.h"
 #include "common/CircularProgress.h"
+#include "common/DurationText.h"
 #include "common/ItemDownload.h"
 #include "common/indicators/LoadingButton.h"
 #include "core/Log.h"
@@ -51,8 +52,7 @@ QString durationText(const SongDataModel& song) {
     if (!isNumber || !std::isfinite(seconds)) {
         return QStringLiteral("00:00");
     }
-    const qint64 whole = std::llround(std::max(0.0, seconds));
-    return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+    return minutesAndSeconds(std::llround(std::max(0.0, seconds)));
 }
 
 }  // namespace
