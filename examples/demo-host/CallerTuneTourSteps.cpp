@@ -92,7 +92,9 @@ bool CallerTuneTourSteps::stationPlaying() const {
 }
 
 void CallerTuneTourSteps::offerTune() {
-    RBTSetVC::offer(catalogueSong(QStringLiteral("73001"), QStringLiteral("Saffron Sky")), this);
+    if (coordinator_) {
+        coordinator_->gotoRBTSet(catalogueSong(QStringLiteral("73001"), QStringLiteral("Saffron Sky")), this);
+    }
 }
 
 bool CallerTuneTourSteps::offerShown() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/caller-tune/RBTSubscriptionProtocol.h"
+#include "coordinator/RBTSubscriptionProtocol.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,14 +1,14 @@
 #include "HomeTourStep.h"
 
+#include "common/section-rows/HomeTrendingVideoCell.h"
+#include "common/section-rows/HomeVideoCell.h"
+#include "common/section-rows/PodcastLiveCell.h"
 #include "models/feature/HomeResponse.h"
 #include "platform/HostSettings.h"
 #include "screens/home/HomeAdapter.h"
 #include "screens/home/HomeVC.h"
 #include "screens/home/HomeVM.h"
 #include "screens/home/cells/BannerCell.h"
-#include "screens/home/cells/HomeTrendingVideoCell.h"
-#include "screens/home/cells/HomeVideoCell.h"
-#include "screens/podcast-home/cells/PodcastLiveCell.h"
 #include "ui/CollectionView.h"
 #include "ui/ImageView.h"
 

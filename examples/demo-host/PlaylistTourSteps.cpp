@@ -4,6 +4,7 @@
 
 #include "common/MoreMenuVC.h"
 #include "common/SongsCell.h"
+#include "common/section-rows/PlaylistCell.h"
 #include "coordinator/MainCoordinator.h"
 #include "models/feature/HomeResponse.h"
 #include "screens/album-details/AlbumDetailsVC.h"
@@ -11,7 +12,6 @@
 #include "screens/my-playlist-details/MyPlaylistDetailsVC.h"
 #include "screens/my-playlist/MyPlaylistVC.h"
 #include "screens/playlist/PlaylistVC.h"
-#include "screens/playlist/cells/PlaylistCell.h"
 #include "ui/ActivityIndicator.h"
 #include "ui/BottomSheet.h"
 #include "ui/Button.h"

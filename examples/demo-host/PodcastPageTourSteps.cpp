@@ -3,9 +3,9 @@
 #include "TourChecks.h"
 
 #include "common/SongsCell.h"
+#include "common/detail-page/AlbumTopCell.h"
 #include "coordinator/MainCoordinator.h"
 #include "models/feature/PodcastAudioResponse.h"
-#include "screens/album-details/cells/AlbumTopCell.h"
 #include "screens/podcast-audio/PodcastAudioVC.h"
 #include "screens/podcast-audio/cells/PodcastAudioEpisodeCell.h"
 #include "ui/CollectionView.h"

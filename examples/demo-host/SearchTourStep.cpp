@@ -1,7 +1,7 @@
 #include "SearchTourStep.h"
 
+#include "common/section-rows/HomeRowCell.h"
 #include "coordinator/MainCoordinator.h"
-#include "screens/home/cells/HomeRowCell.h"
 #include "screens/search/SearchVC.h"
 #include "ui/ActivityIndicator.h"
 #include "ui/CollectionView.h"

@@ -1,9 +1,11 @@
 #include "coordinator/MainCoordinator.h"
 
+#include "common/BottomSheetAttributes.h"
 #include "coordinator/LibrarySession.h"
 #include "coordinator/ScreenFactory.h"
 #include "core/Log.h"
 #include "models/feature/PivorellResponse.h"
+#include "ui/BottomSheet.h"
 #include "ui/NavigationController.h"
 #include "ui/TabBarController.h"
 
@@ -157,6 +159,16 @@ void MainCoordinator::gotoRadio() {
 
 void MainCoordinator::gotoPodcastHome() {
     show(PodcastHomeVCValues{}, Shown::pushHidingBottomBar);
+}
+
+void MainCoordinator::gotoRBTSet(const std::optional<SongDataModel>& song, RBTSubscriptionProtocol* page) {
+    if (!song) {
+        return;
+    }
+    std::unique_ptr<ui::ViewController> sheet =
+        ScreenFactory::shared().make(RBTSetVCValues{.song = song, .delegate = page}, shared_from_this());
+    ui::BottomSheetPresenter::current().display(sheet.release(),
+                                                bottomSheetAttributes(RBTSetVCValues::sheetHeight));
 }
 
 void MainCoordinator::gotoRBTSubscriptionConfirm(const SongDataModel& song) {

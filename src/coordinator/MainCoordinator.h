@@ -20,6 +20,7 @@ struct DataClass;
 struct EpisodeModel;
 struct Patch;
 struct PatchModel;
+class RBTSubscriptionProtocol;
 struct SongDataModel;
 struct UserPlaylistModel;
 struct VideoDataModel;
@@ -86,6 +87,9 @@ public:
     virtual void gotoPodcastHome();
     // Opens the list screen that fits a home section's content kind.
     virtual void gotoPatchDetails(const Patch& with);
+    // The caller-tune offer for `song` as a bottom sheet; accepting it tells
+    // `page` while that lives. No song, no sheet.
+    virtual void gotoRBTSet(const std::optional<SongDataModel>& song, RBTSubscriptionProtocol* page);
     virtual void gotoRBTSubscriptionConfirm(const SongDataModel& song);
 
     // The back action of every library screen. Leaving the last library

@@ -18,15 +18,20 @@ class MainCoordinator;
 // built in code registers a maker under its class name, taking its route
 // values record (ScreenValues.h) and the coordinator that opens it; a class
 // name with no maker gets its placeholder, so every route can be walked
-// before its screen exists.
+// before its screen exists. The coordinator knows screens only by their
+// records: the composition root, which knows them all, names their makers.
 class ScreenFactory {
 public:
     template <class Values>
     using Maker = std::function<std::unique_ptr<ui::ViewController>(
         Values values, std::shared_ptr<MainCoordinator> coordinator)>;
+    using Registrar = void (*)(ScreenFactory& factory);
 
     static ScreenFactory& shared();
-    // With every screen the library has built registered.
+    // Every factory made from now on starts with the makers `registrar`
+    // registers. Set once, before the first screen is made.
+    static void setDefaultScreens(Registrar registrar);
+    // With the default screens, or only placeholders when none were set.
     static std::unique_ptr<ScreenFactory> makeDefault();
 
     // Replaces any earlier maker, or the placeholder, of `Values::className`.

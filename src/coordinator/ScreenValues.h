@@ -6,6 +6,7 @@
 // exists, its placeholder shows the record. `fields()` names the values for
 // the placeholder; a screen reads the members directly.
 
+#include "coordinator/RBTSubscriptionProtocol.h"
 #include "models/AlbumDataModel.h"
 #include "models/ArtistDataModel.h"
 #include "models/SongDataModel.h"
@@ -123,6 +124,17 @@ struct RBTSubscriptionConfirmValues {
     static constexpr auto fields() { return std::tuple{named("song", &RBTSubscriptionConfirmValues::song)}; }
 };
 
+// The caller-tune offer for one song, a bottom sheet that tells the page
+// that opened it when the user accepts.
+struct RBTSetVCValues {
+    static constexpr const char* className = "RBTSetVC";
+    static constexpr double sheetHeight = 270;
+    std::optional<SongDataModel> song;
+    WeakRef<RBTSubscriptionProtocol> delegate;
+
+    static constexpr auto fields() { return std::tuple{named("song", &RBTSetVCValues::song)}; }
+};
+
 struct AlbumDetailsVCValues {
     static constexpr const char* className = "AlbumDetailsVC";
     std::optional<AlbumDataModel> albumData;
@@ -223,7 +235,7 @@ struct PodcastAudioVCValues {
 using RoutedScreenValues =
     std::tuple<HomeVCValues, RadioVCValues, MyDownloadVCValues, MyPlaylistVCValues, FavouriteContentVCValues,
                FeaturePodcastVCValues, PodcastHomeVCValues, SearchVCValues, MusicPlayerVCValues,
-               PopularAlbumTopTrendingVCValues, PopularArtistBrandVCValues, WebViewVCValues,
+               PopularAlbumTopTrendingVCValues, PopularArtistBrandVCValues, WebViewVCValues, RBTSetVCValues,
                RBTSubscriptionConfirmValues, AlbumDetailsVCValues, ArtistDetailsVCValues, PlaylistVCValues,
                CreatePlaylistVCValues, MyPlaylistDetailsVCValues, LatestReleaseWatchLaterVCValues,
                MusicVideoPlayerVCValues, TopTrendingMusicVideoVCValues, PodcastAudioVCValues>;

@@ -1,8 +1,10 @@
 #include <varnoli/VarnoliZR.h>
 
 #include "api/ZRToken.h"
+#include "coordinator/ScreenFactory.h"
 #include "core/Log.h"
 #include "entry/HostChannel.h"
+#include "entry/LibraryScreens.h"
 #include "entry/ZRWrapper.h"
 
 namespace varnoli {
@@ -16,6 +18,9 @@ ZRWrapper& wrapper() {
 }  // namespace
 
 VarnoliZR& VarnoliZR::shared() {
+    // The host's first call comes before any screen is made.
+    [[maybe_unused]] static const bool screensNamed =
+        (ScreenFactory::setDefaultScreens(&registerLibraryScreens), true);
     static VarnoliZR entry;
     return entry;
 }

@@ -2,6 +2,8 @@
 // test fresh services over a settings and data folder of its own, so tests
 // never touch the developer's files nor what another test left behind.
 #include "base/ServiceContext.h"
+#include "coordinator/ScreenFactory.h"
+#include "entry/LibraryScreens.h"
 #include "platform/LibraryPaths.h"
 
 #include <QApplication>
@@ -41,6 +43,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("VarnoliTests"));
     QApplication::setApplicationName(QStringLiteral("varnoli-tests"));
+
+    // Tests compose the library as its entry does.
+    varnoli::ScreenFactory::setDefaultScreens(&varnoli::registerLibraryScreens);
 
     ::testing::InitGoogleMock(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshLibraryPerTest);

@@ -4,11 +4,13 @@
 #include "ui/ManualMediaClock.h"
 #include "ui/Screen.h"
 #include "ui/TextMeasurer.h"
+#include "ui/View.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include <QCoreApplication>
@@ -38,6 +40,15 @@ public:
         return measure(html, font, maxWidth, 0);
     }
 };
+
+// A view (a row, a cell) built as its nib would be, given `size` and laid out.
+template <class Row>
+std::unique_ptr<Row> makeRow(QSizeF size) {
+    std::unique_ptr<Row> row(ui::make<Row>());
+    row->setFrame(QRectF(QPointF(0, 0), size));
+    row->layoutIfNeeded();
+    return row;
+}
 
 // Interface tests run their animations and delays at once, layer animations
 // on a media clock that stands still until they set it, on a screen of a

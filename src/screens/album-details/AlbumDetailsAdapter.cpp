@@ -1,9 +1,9 @@
 #include "screens/album-details/AlbumDetailsAdapter.h"
 
 #include "common/SongsCell.h"
-#include "screens/album-details/DetailRows.h"
-#include "screens/album-details/cells/AlbumTopCell.h"
-#include "screens/album-details/cells/ArtistAlbumCell.h"
+#include "common/detail-page/AlbumTopCell.h"
+#include "common/detail-page/ArtistAlbumCell.h"
+#include "common/detail-page/DetailRows.h"
 #include "ui/CollectionView.h"
 #include "ui/Screen.h"
 

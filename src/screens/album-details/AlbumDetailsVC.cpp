@@ -2,10 +2,10 @@
 
 #include "common/CommonFooter.h"
 #include "common/SongsCell.h"
+#include "common/detail-page/AlbumTopCell.h"
+#include "common/detail-page/ArtistAlbumCell.h"
+#include "common/detail-page/DetailSongActions.h"
 #include "models/catalogue/AlbumResponse.h"
-#include "screens/album-details/DetailSongActions.h"
-#include "screens/album-details/cells/AlbumTopCell.h"
-#include "screens/album-details/cells/ArtistAlbumCell.h"
 #include "ui/CollectionView.h"
 
 namespace varnoli {

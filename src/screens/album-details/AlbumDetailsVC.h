@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/detail-page/DetailPageVC.h"
 #include "coordinator/ScreenValues.h"
 #include "screens/album-details/AlbumDetailsAdapter.h"
 #include "screens/album-details/AlbumDetailsVM.h"
-#include "screens/album-details/DetailPageVC.h"
 
 #include <memory>
 

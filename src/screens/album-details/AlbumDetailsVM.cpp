@@ -3,9 +3,9 @@
 #include "api/AlbumService.h"
 #include "api/ArtisService.h"
 #include "api/PlaylistService.h"
+#include "common/detail-page/CallerTuneMarks.h"
 #include "coordinator/StationSongs.h"
 #include "models/ContentType.h"
-#include "screens/album-details/CallerTuneMarks.h"
 
 namespace varnoli {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/WeakRef.h"
+#include "common/detail-page/DetailRows.h"
 #include "models/AlbumDataModel.h"
 #include "models/ArtistDataModel.h"
 #include "models/SongDataModel.h"
-#include "screens/album-details/DetailRows.h"
 
 #include <QList>
 #include <QPointer>

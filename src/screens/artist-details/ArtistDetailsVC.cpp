@@ -2,13 +2,13 @@
 
 #include "common/CommonFooter.h"
 #include "common/SongsCell.h"
+#include "common/detail-page/ArtistAlbumCell.h"
+#include "common/detail-page/BiographyCell.h"
+#include "common/detail-page/DetailSongActions.h"
 #include "core/Log.h"
-#include "screens/album-details/DetailSongActions.h"
-#include "screens/album-details/cells/ArtistAlbumCell.h"
 #include "screens/artist-details/BiographyOverrides.h"
 #include "screens/artist-details/cells/ArtistBannerCell.h"
 #include "screens/artist-details/cells/ArtistTopCell.h"
-#include "screens/artist-details/cells/BiographyCell.h"
 #include "screens/artist-details/cells/YouMayLikeCell.h"
 #include "ui/CollectionView.h"
 

@@ -1,9 +1,9 @@
 #include "screens/artist-details/ArtistDetailsVM.h"
 
 #include "api/ArtisService.h"
+#include "common/detail-page/CallerTuneMarks.h"
+#include "common/detail-page/DetailSongActions.h"
 #include "core/Log.h"
-#include "screens/album-details/CallerTuneMarks.h"
-#include "screens/album-details/DetailSongActions.h"
 
 namespace varnoli {
 

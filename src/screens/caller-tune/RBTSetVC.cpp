@@ -9,14 +9,11 @@
 
 namespace varnoli {
 
-void RBTSetVC::offer(const std::optional<SongDataModel>& song, RBTSubscriptionProtocol* page) {
-    if (!song) {
-        return;
-    }
-    auto* sheet = new RBTSetVC;
-    sheet->song = song;
-    sheet->delegate = page;
-    displaySheet(sheet, kHeight);
+std::unique_ptr<ui::ViewController> RBTSetVC::make(RBTSetVCValues values, std::shared_ptr<MainCoordinator>) {
+    auto sheet = std::make_unique<RBTSetVC>();
+    sheet->song = std::move(values.song);
+    sheet->delegate = values.delegate;
+    return sheet;
 }
 
 void RBTSetVC::loadView() {

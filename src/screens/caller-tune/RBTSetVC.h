@@ -1,8 +1,9 @@
 #pragma once
 
+#include "coordinator/RBTSubscriptionProtocol.h"
+#include "coordinator/ScreenValues.h"
 #include "models/SongDataModel.h"
 #include "screens/caller-tune/RBTSheet.h"
-#include "screens/caller-tune/RBTSubscriptionProtocol.h"
 
 #include <optional>
 
@@ -14,10 +15,8 @@ class RBTSetVC : public RBTSheet {
     Q_OBJECT
 
 public:
-    static constexpr double kHeight = 270;
-
-    // Shows the offer for `song` from `page`; no song, no sheet.
-    static void offer(const std::optional<SongDataModel>& song, RBTSubscriptionProtocol* page);
+    static std::unique_ptr<ui::ViewController> make(RBTSetVCValues values,
+                                                    std::shared_ptr<MainCoordinator> coordinator);
 
     WeakRef<RBTSubscriptionProtocol> delegate;
     // The panel's action button, here accepting the offer.

@@ -1,6 +1,6 @@
 #include "screens/favourite-content/FavouriteContentAdapter.h"
 
-#include "screens/album-details/DetailRows.h"
+#include "common/detail-page/DetailRows.h"
 #include "screens/favourite-content/cells/FavHeaderCell.h"
 #include "ui/CollectionView.h"
 #include "ui/Label.h"

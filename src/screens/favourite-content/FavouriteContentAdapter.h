@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/library-list/LibraryRows.h"
 #include "models/ContentType.h"
-#include "screens/my-download/LibraryRows.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/library-list/LibraryListVC.h"
 #include "coordinator/ScreenValues.h"
 #include "screens/favourite-content/FavouriteContentAdapter.h"
 #include "screens/favourite-content/FavouriteContentVM.h"
-#include "screens/my-download/LibraryListVC.h"
 
 #include <QPointer>
 

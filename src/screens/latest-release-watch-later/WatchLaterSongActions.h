@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/album-details/DetailSongActions.h"
+#include "common/detail-page/DetailSongActions.h"
 
 #include <QString>
 

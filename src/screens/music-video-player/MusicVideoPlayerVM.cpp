@@ -2,12 +2,12 @@
 
 #include "api/UserTracking.h"
 #include "common/ItemDownload.h"
+#include "common/detail-page/DetailSongActions.h"
 #include "core/AppData.h"
 #include "core/CurrentDateString.h"
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
 #include "models/ContentConversions.h"
-#include "screens/album-details/DetailSongActions.h"
 
 #include <cmath>
 

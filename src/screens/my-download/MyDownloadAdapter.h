@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/my-download/LibraryRows.h"
+#include "common/library-list/LibraryRows.h"
 
 namespace varnoli {
 

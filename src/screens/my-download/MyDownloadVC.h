@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/library-list/LibraryListVC.h"
 #include "coordinator/ScreenValues.h"
-#include "screens/my-download/LibraryListVC.h"
 #include "screens/my-download/MyDownloadAdapter.h"
 #include "screens/my-download/MyDownloadVM.h"
 

@@ -1,7 +1,7 @@
 #include "screens/my-playlist-details/MyPlaylistDetailsAdapter.h"
 
 #include "common/SongsCell.h"
-#include "screens/album-details/cells/AlbumTopCell.h"
+#include "common/detail-page/AlbumTopCell.h"
 #include "ui/CollectionView.h"
 #include "ui/GradientLayer.h"
 #include "ui/Screen.h"

@@ -1,7 +1,7 @@
 #include "screens/playlist/PlaylistAdapter.h"
 
 #include "common/DequeueCell.h"
-#include "screens/playlist/cells/PlaylistCell.h"
+#include "common/section-rows/PlaylistCell.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/WeakRef.h"
+#include "common/detail-page/DetailRows.h"
 #include "models/SongDataModel.h"
 #include "models/feature/PodcastAudioResponse.h"
-#include "screens/album-details/DetailRows.h"
 
 #include <QList>
 

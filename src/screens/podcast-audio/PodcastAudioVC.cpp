@@ -2,8 +2,8 @@
 
 #include "common/CommonFooter.h"
 #include "common/SongsCell.h"
-#include "screens/album-details/cells/AlbumTopCell.h"
-#include "screens/artist-details/cells/BiographyCell.h"
+#include "common/detail-page/AlbumTopCell.h"
+#include "common/detail-page/BiographyCell.h"
 #include "screens/podcast-audio/cells/PodcastAudioEpisodeCell.h"
 #include "ui/CollectionView.h"
 

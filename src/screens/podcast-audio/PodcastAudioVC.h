@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/detail-page/DetailPageVC.h"
 #include "coordinator/ScreenValues.h"
-#include "screens/album-details/DetailPageVC.h"
 #include "screens/podcast-audio/PodcastAudioAdapter.h"
 #include "screens/podcast-audio/PodcastAudioVM.h"
 

@@ -1,7 +1,7 @@
 #include "screens/podcast-audio/PodcastAudioVM.h"
 
 #include "api/PodcastAudio.h"
-#include "screens/album-details/DetailSongActions.h"
+#include "common/detail-page/DetailSongActions.h"
 
 namespace varnoli {
 

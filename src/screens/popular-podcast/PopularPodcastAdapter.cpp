@@ -1,8 +1,8 @@
 #include "screens/popular-podcast/PopularPodcastAdapter.h"
 
 #include "common/DequeueCell.h"
-#include "screens/home/cells/HomeSquareCell.h"
-#include "screens/home/cells/HomeTrendingVideoCell.h"
+#include "common/section-rows/HomeSquareCell.h"
+#include "common/section-rows/HomeTrendingVideoCell.h"
 #include "ui/Label.h"
 
 #include <algorithm>

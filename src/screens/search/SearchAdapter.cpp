@@ -1,9 +1,9 @@
 #include "screens/search/SearchAdapter.h"
 
+#include "common/section-rows/HomeTrendingVideoCell.h"
 #include "coordinator/MainCoordinator.h"
 #include "models/ContentType.h"
 #include "models/feature/PodcastAudioResponse.h"
-#include "screens/home/cells/HomeTrendingVideoCell.h"
 #include "screens/search/SearchHits.h"
 #include "screens/search/SearchSectionKey.h"
 #include "screens/search/cells/AlbumSearchCell.h"

@@ -4,8 +4,8 @@
 
 #include "common/MoreMenuVC.h"
 #include "common/SongsCell.h"
-#include "screens/album-details/cells/AlbumTopCell.h"
-#include "screens/album-details/cells/ArtistAlbumCell.h"
+#include "common/detail-page/AlbumTopCell.h"
+#include "common/detail-page/ArtistAlbumCell.h"
 #include "screens/caller-tune/RBTSetVC.h"
 #include "ui/Button.h"
 #include "ui/CollectionView.h"

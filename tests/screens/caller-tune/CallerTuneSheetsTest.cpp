@@ -79,7 +79,7 @@ protected:
 
 TEST_F(CallerTuneTest, AcceptingTheOfferOpensTheConfirmationForThatSong) {
     OfferingPage page(coordinator);
-    RBTSetVC::offer(tune("73001"), &page);
+    coordinator->gotoRBTSet(tune("73001"), &page);
     ASSERT_EQ(sheets().shown.size(), 1);
     EXPECT_EQ(sheets().shown[0].className, "varnoli::RBTSetVC");
     EXPECT_EQ(sheets().shown[0].height, 270);
@@ -95,10 +95,10 @@ TEST_F(CallerTuneTest, AcceptingTheOfferOpensTheConfirmationForThatSong) {
 
 TEST_F(CallerTuneTest, NoSongNoOfferAndAPageGoneHearsNothing) {
     auto page = std::make_unique<OfferingPage>(coordinator);
-    RBTSetVC::offer(std::nullopt, page.get());
+    coordinator->gotoRBTSet(std::nullopt, page.get());
     EXPECT_TRUE(sheets().shown.isEmpty());
 
-    RBTSetVC::offer(tune("73001"), page.get());
+    coordinator->gotoRBTSet(tune("73001"), page.get());
     page.reset();
     qobject_cast<RBTSetVC*>(sheets().displayed())->onSubscriptionPressed();
     EXPECT_EQ(top(), hostScreen);

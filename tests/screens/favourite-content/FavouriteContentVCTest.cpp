@@ -1,6 +1,6 @@
 #include "screens/favourite-content/FavouriteContentVC.h"
 
-#include "../my-download/LibraryFixture.h"
+#include "../LibraryFixture.h"
 
 #include "common/MoreMenuModel.h"
 #include "common/TextKeys.h"

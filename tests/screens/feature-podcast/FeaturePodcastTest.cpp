@@ -1,8 +1,8 @@
 #include "../DiscoveryListTest.h"
 
+#include "common/section-rows/SquareSubCell.h"
 #include "screens/feature-podcast/FeaturePodcastVC.h"
 #include "screens/feature-podcast/cells/FeatureAudioPodcastCell.h"
-#include "screens/home/cells/SquareSubCell.h"
 #include "ui/Label.h"
 
 #include "WaitUntilSettled.h"

@@ -1,14 +1,14 @@
 // The home feed's list on a real collection view: which row each design
 // gets and its size, the footer, the shortcut row and the paging trigger.
+#include "common/section-rows/HomeRowCell.h"
+#include "common/section-rows/PodcastLiveCell.h"
 #include "core/AppData.h"
 #include "platform/HostSettings.h"
 #include "screens/home/HomeAdapter.h"
 #include "screens/home/cells/BannerCell.h"
 #include "screens/home/cells/DownloadHomeCell.h"
 #include "screens/home/cells/DownloadHomeItem.h"
-#include "screens/home/cells/HomeRowCell.h"
 #include "screens/home/cells/PivorellCell.h"
-#include "screens/podcast-home/cells/PodcastLiveCell.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"

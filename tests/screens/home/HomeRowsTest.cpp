@@ -1,16 +1,14 @@
 // The home rows, their tiles and the banner carousel, on their own.
+#include "common/section-rows/HomeSquareCell.h"
+#include "common/section-rows/HomeTrendingVideoCell.h"
+#include "common/section-rows/PodcastLiveCell.h"
 #include "core/TextHelpers.h"
 #include "models/VideoDataModel.h"
 #include "screens/home/cells/BannerCell.h"
 #include "screens/home/cells/DownloadHomeItem.h"
-#include "screens/home/cells/HomeCircularCell.h"
 #include "screens/home/cells/HomeOfferCell.h"
 #include "screens/home/cells/HomePlaylistCell.h"
-#include "screens/home/cells/HomeSquareCell.h"
-#include "screens/home/cells/HomeTrendingVideoCell.h"
 #include "screens/home/cells/PivorellCell.h"
-#include "screens/home/cells/SquareSubCell.h"
-#include "screens/podcast-home/cells/PodcastLiveCell.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
@@ -25,14 +23,6 @@
 
 namespace varnoli::test {
 namespace {
-
-template <class Row>
-std::unique_ptr<Row> makeRow(QSizeF size) {
-    std::unique_ptr<Row> row(ui::make<Row>());
-    row->setFrame(QRectF(QPointF(0, 0), size));
-    row->layoutIfNeeded();
-    return row;
-}
 
 class HomeRowsTest : public UiTest {};
 
@@ -53,15 +43,6 @@ TEST_F(HomeRowsTest, TilesTakeTheSizesOfTheirRow) {
     EXPECT_EQ(sizeOf(*offer), QSizeF(270, 190));
     EXPECT_EQ(square->minimumLineSpacing(*square->collectionView, 0), 16);
     EXPECT_EQ(square->seeAllButton->title(), "See All");
-}
-
-TEST_F(HomeRowsTest, RoundTilesFollowTheListsHeightAndNeverGetANegativeWidth) {
-    auto row = makeRow<HomeCircularCell>({343, 170});
-    for (const auto& [listHeight, tile] : std::vector<std::pair<double, QSizeF>>{
-             {200, {128, 168}}, {72, {0, 40}}, {50, {0, 18}}, {20, {0, 0}}}) {
-        row->collectionView->setFrame(QRectF(0, 36, 343, listHeight));
-        EXPECT_EQ(row->sizeForItem(*row->collectionView, {0, 0}), tile) << listHeight;
-    }
 }
 
 TEST_F(HomeRowsTest, TapsReportTheirItemAndIndexAndSeeAllReportsEvenWithoutItems) {
@@ -93,36 +74,6 @@ TEST_F(HomeRowsTest, TapsReportTheirItemAndIndexAndSeeAllReportsEvenWithoutItems
     offer->seeAllButton->sendActions(ui::Control::Event::TouchUpInside);
 
     EXPECT_EQ(reports, QStringList({"c 2", "2", "empty see all", "see all"}));
-}
-
-TEST_F(HomeRowsTest, SquareTilesShowTheItemsTextsWithTheMarkHidden) {
-    auto row = makeRow<HomeSquareCell>({343, 208});
-    PatchModel bare = homeItem("x");
-    bare.title.reset();
-    bare.artist.reset();
-    row->dataSourceList = {homeItem("a"), bare};
-    row->collectionView->reloadData();
-    row->collectionView->layoutIfNeeded();
-
-    auto* first = qobject_cast<SquareSubCell*>(row->collectionView->cellForItem({0, 0}));
-    auto* second = qobject_cast<SquareSubCell*>(row->collectionView->cellForItem({0, 1}));
-    ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->titleLabel->text(), "Title a");
-    EXPECT_EQ(first->subtitleLabel->text(), "Artist a");
-    EXPECT_TRUE(first->markIV->isHidden());
-    EXPECT_EQ(second->titleLabel->text(), QString());
-    EXPECT_EQ(second->subtitleLabel->text(), QString());
-}
-
-TEST_F(HomeRowsTest, ASquareTileFilledFromAnyOtherValueStaysAsItWas) {
-    std::unique_ptr<SquareSubCell> tile(ui::make<SquareSubCell>());
-    tile->configure(homeItem("a"));
-    tile->configure(std::any(homeItem("b").toVideoDataModel()));
-    EXPECT_EQ(tile->titleLabel->text(), "Title a");
-    AlbumDataModel album;
-    album.title = QStringLiteral("Album");
-    tile->configure(std::any(album));
-    EXPECT_EQ(tile->titleLabel->text(), "Album");
 }
 
 TEST(PodcastPictureAddress, OnlyAnAddressWithTheSizePlaceholderIsRewritten) {

@@ -1,6 +1,6 @@
 #include "screens/my-download/MyDownloadVC.h"
 
-#include "LibraryFixture.h"
+#include "../LibraryFixture.h"
 
 #include "common/BackSearchBar.h"
 #include "common/TextKeys.h"

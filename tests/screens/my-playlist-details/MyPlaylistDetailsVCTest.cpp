@@ -5,7 +5,7 @@
 #include "common/BackSearchBar.h"
 #include "common/MoreMenuVC.h"
 #include "common/SongsCell.h"
-#include "screens/album-details/cells/AlbumTopCell.h"
+#include "common/detail-page/AlbumTopCell.h"
 #include "ui/Button.h"
 #include "ui/CollectionView.h"
 #include "ui/GradientLayer.h"

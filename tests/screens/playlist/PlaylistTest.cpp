@@ -1,8 +1,8 @@
 #include "../../coordinator/SampleItems.h"
 #include "../DiscoveryListTest.h"
 
+#include "common/section-rows/PlaylistCell.h"
 #include "screens/playlist/PlaylistVC.h"
-#include "screens/playlist/cells/PlaylistCell.h"
 #include "ui/Label.h"
 
 namespace varnoli::test {

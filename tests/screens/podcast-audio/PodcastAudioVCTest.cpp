@@ -4,9 +4,9 @@
 
 #include "common/SongsCell.h"
 #include "common/TextKeys.h"
+#include "common/detail-page/AlbumTopCell.h"
+#include "common/detail-page/BiographyCell.h"
 #include "platform/HostSettings.h"
-#include "screens/album-details/cells/AlbumTopCell.h"
-#include "screens/artist-details/cells/BiographyCell.h"
 #include "screens/podcast-audio/cells/PodcastAudioEpisodeCell.h"
 #include "ui/Button.h"
 #include "ui/CollectionView.h"

@@ -2,8 +2,8 @@
 
 #include "common/CommonFooter.h"
 #include "common/TextKeys.h"
-#include "screens/home/cells/HomeSquareCell.h"
-#include "screens/home/cells/HomeTrendingVideoCell.h"
+#include "common/section-rows/HomeSquareCell.h"
+#include "common/section-rows/HomeTrendingVideoCell.h"
 #include "screens/popular-podcast/PopularPodcastVC.h"
 #include "ui/Label.h"
 

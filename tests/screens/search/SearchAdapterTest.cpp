@@ -1,6 +1,6 @@
 // The search list's rows: which cell, title and size each kind of section
 // gets, how hits become items, and where a tap leads.
-#include "screens/home/cells/HomeTrendingVideoCell.h"
+#include "common/section-rows/HomeTrendingVideoCell.h"
 #include "screens/search/SearchAdapter.h"
 #include "screens/search/SearchHits.h"
 #include "screens/search/cells/AlbumSearchCell.h"

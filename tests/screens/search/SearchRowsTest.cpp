@@ -1,6 +1,6 @@
 // The search page's row cells and its top-search strip, on their own.
+#include "common/section-rows/SquareSubCell.h"
 #include "models/AlbumDataModel.h"
-#include "screens/home/cells/SquareSubCell.h"
 #include "screens/search/cells/AlbumSearchCell.h"
 #include "screens/search/cells/ArtistSearchCell.h"
 #include "screens/search/cells/ChipSquareCell.h"
@@ -20,14 +20,6 @@
 
 namespace varnoli::test {
 namespace {
-
-template <class Row>
-std::unique_ptr<Row> makeRow(QSizeF size) {
-    std::unique_ptr<Row> row(ui::make<Row>());
-    row->setFrame(QRectF(QPointF(0, 0), size));
-    row->layoutIfNeeded();
-    return row;
-}
 
 SongDataModel song(const QString& id) {
     SongDataModel item;

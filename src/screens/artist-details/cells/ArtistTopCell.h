@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/album-details/cells/AlbumTopCell.h"
+#include "common/detail-page/AlbumTopCell.h"
 
 namespace varnoli {
 

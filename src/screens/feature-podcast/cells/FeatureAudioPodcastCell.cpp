@@ -1,6 +1,6 @@
 #include "screens/feature-podcast/cells/FeatureAudioPodcastCell.h"
 
-#include "screens/home/cells/SquareSubCell.h"
+#include "common/section-rows/SquareSubCell.h"
 #include "ui/CollectionView.h"
 #include "ui/ImageView.h"
 #include "ui/StackView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/section-rows/HomeRowCell.h"
 #include "models/feature/PodcastAudioResponse.h"
-#include "screens/home/cells/HomeRowCell.h"
 
 #include <QList>
 

@@ -1,10 +1,10 @@
 #include "screens/home/cells/BannerCell.h"
 
 #include "common/AppColor.h"
+#include "common/section-rows/PodcastLiveCell.h"
 #include "core/ImageViewLoading.h"
 #include "core/TextHelpers.h"
 #include "platform/Url.h"
-#include "screens/podcast-home/cells/PodcastLiveCell.h"
 #include "ui/ImageView.h"
 #include "ui/PageControl.h"
 

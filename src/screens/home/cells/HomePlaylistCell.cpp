@@ -1,6 +1,6 @@
 #include "screens/home/cells/HomePlaylistCell.h"
 
-#include "screens/playlist/cells/PlaylistCell.h"
+#include "common/section-rows/PlaylistCell.h"
 
 namespace varnoli {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/section-rows/HomeRowCell.h"
 #include "models/feature/HomeResponse.h"
-#include "screens/home/cells/HomeRowCell.h"
 
 namespace varnoli {
 

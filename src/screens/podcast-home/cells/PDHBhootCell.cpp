@@ -1,6 +1,6 @@
 #include "screens/podcast-home/cells/PDHBhootCell.h"
 
-#include "screens/home/cells/SquareSubCell.h"
+#include "common/section-rows/SquareSubCell.h"
 
 namespace varnoli {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/section-rows/HomeCircularCell.h"
 #include "models/ArtistDataModel.h"
-#include "screens/home/cells/HomeCircularCell.h"
 
 namespace varnoli {
 

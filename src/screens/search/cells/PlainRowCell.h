@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/home/cells/HomeRowCell.h"
+#include "common/section-rows/HomeRowCell.h"
 
 namespace varnoli {
 

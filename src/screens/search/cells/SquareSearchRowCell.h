@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/home/cells/HomeRowCell.h"
-#include "screens/home/cells/SquareSubCell.h"
+#include "common/section-rows/HomeRowCell.h"
+#include "common/section-rows/SquareSubCell.h"
 #include "ui/ImageView.h"
 
 namespace varnoli {

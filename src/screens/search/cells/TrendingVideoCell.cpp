@@ -1,6 +1,6 @@
 #include "screens/search/cells/TrendingVideoCell.h"
 
-#include "screens/home/cells/TVideoCell.h"
+#include "common/section-rows/TVideoCell.h"
 
 namespace varnoli {
 

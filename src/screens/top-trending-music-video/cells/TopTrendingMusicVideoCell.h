@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/home/cells/TVideoCell.h"
+#include "common/section-rows/TVideoCell.h"
 
 namespace varnoli {
 

@@ -1,0 +1,25 @@
+# cmake -DSOURCE_DIR=<src> -P CheckScreenRooms.cmake
+# Each folder under screens/ is one screen's room: it includes no other
+# screen's files, and nothing outside screens/ but the entry layer includes
+# a screen. Screens reach each other through the coordinator's routes.
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+set(faults "")
+foreach(source IN LISTS sources)
+    if(source MATCHES "^entry/")
+        continue()
+    endif()
+    set(room "")
+    if(source MATCHES "^screens/([^/]+)/")
+        set(room ${CMAKE_MATCH_1})
+    endif()
+    file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^#include \"screens/")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^#include \"screens/([^/]+)/.*" "\\1" included "${line}")
+        if(NOT included STREQUAL "${room}")
+            string(APPEND faults "  ${source}: ${line}\n")
+        endif()
+    endforeach()
+endforeach()
+if(faults)
+    message(FATAL_ERROR "Includes that cross into another screen's folder:\n${faults}")
+endif()
