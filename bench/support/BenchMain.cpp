@@ -1,6 +1,8 @@
 // Shared main of every benchmark program: an offscreen application, the
 // GStreamer media backend, and settings and library folders of the run's own,
 // never the developer's.
+#include "coordinator/ScreenFactory.h"
+#include "entry/LibraryScreens.h"
 #include "platform/LibraryPaths.h"
 #include "platform/media/qt/QtMediaPlayer.h"
 
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
     varnoli::platform::LibraryPaths::setRoot(folder.path());
+    // Composed as the library's entry composes it.
+    varnoli::ScreenFactory::setDefaultScreens(&varnoli::registerLibraryScreens);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
