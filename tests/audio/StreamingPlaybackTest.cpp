@@ -18,10 +18,6 @@
 namespace varnoli::test {
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr auto playbackBound = 30s;
-
 class StreamingPlaybackTest : public ProviderTest {
 protected:
     void SetUp() override {
@@ -65,11 +61,11 @@ TEST_F(StreamingPlaybackTest, PlaysADownloadedFileThenAStreamToTheEndOfTheList) 
 
     engine->play({item("d1", "music/d1.wav"), item("s2", "music/s2.mp3")}, 0);
     EXPECT_EQ(engine->state(), AudioPlayerState::playing);
-    ASSERT_TRUE(waitUntil([&] { return lastProgress() > 0; }, playbackBound));
-    ASSERT_TRUE(waitUntil([&] { return delegate.calls.contains("will s2"); }, playbackBound));
+    ASSERT_TRUE(waitUntil([&] { return lastProgress() > 0; }, kRealMediaBound));
+    ASSERT_TRUE(waitUntil([&] { return delegate.calls.contains("will s2"); }, kRealMediaBound));
     delegate.calls.clear();
-    ASSERT_TRUE(waitUntil([&] { return lastProgress() > 1; }, playbackBound));
-    ASSERT_TRUE(waitUntil([&] { return delegate.calls.contains("state playing>stopped"); }, playbackBound));
+    ASSERT_TRUE(waitUntil([&] { return lastProgress() > 1; }, kRealMediaBound));
+    ASSERT_TRUE(waitUntil([&] { return delegate.calls.contains("state playing>stopped"); }, kRealMediaBound));
 
     const auto asked = provider.requestsTo("/api/v5/clientstreaming/getpth");
     ASSERT_EQ(asked.size(), 1u);
@@ -86,10 +82,11 @@ TEST_F(StreamingPlaybackTest, ReportsBufferingWhenTheStreamStallsAndRecovers) {
     provider.script("GET", "/media/audio.wav", stalling);
 
     engine->play({item("s1", "music/s1.mp3")}, 0);
-    ASSERT_TRUE(waitUntil([&] { return delegate.calls.contains("state playing>buffering"); }, playbackBound))
+    ASSERT_TRUE(
+        waitUntil([&] { return delegate.calls.contains("state playing>buffering"); }, kRealMediaBound))
         << delegate.calls.join(u'\n').toStdString();
     stalling.midBody.release();
-    ASSERT_TRUE(waitUntil([&] { return delegate.calls.contains("state playing>stopped"); }, playbackBound))
+    ASSERT_TRUE(waitUntil([&] { return delegate.calls.contains("state playing>stopped"); }, kRealMediaBound))
         << delegate.calls.join(u'\n').toStdString();
 
     // Started, stalled halfway, went on, and reached the end.

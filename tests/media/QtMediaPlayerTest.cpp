@@ -1,6 +1,7 @@
 #include "platform/media/qt/QtMediaPlayer.h"
 
 #include "ProviderTest.h"
+#include "RealMediaStack.h"
 #include "WaitUntil.h"
 
 namespace varnoli::platform {
@@ -27,7 +28,7 @@ TEST_F(QtMediaPlayerTest, ReportsOneFailurePerSource) {
     int failures = 0;
     QObject::connect(&player, &MediaPlayer::failed, [&] { ++failures; });
     player.setRate(1);
-    ASSERT_TRUE(waitUntil([&] { return failures > 0; }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return failures > 0; }, test::kRealMediaBound));
     test::pumpEvents(300ms);
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(player.isReadyToPlay());
@@ -40,13 +41,13 @@ TEST_F(QtMediaPlayerTest, PlaysAReplacedSourceToItsEndAndCountsOnlyWhatPlayed) {
     QObject::connect(&player, &MediaPlayer::playedToEnd, [&] { ended = true; });
     QObject::connect(&player, &MediaPlayer::ticked, [&](double seconds) { ticks << seconds; });
     player.setRate(1);
-    ASSERT_TRUE(waitUntil([&] { return player.isReadyToPlay(); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return player.isReadyToPlay(); }, test::kRealMediaBound));
 
     player.replaceSource(audio("second"));
-    ASSERT_TRUE(
-        waitUntil([&] { return player.isReadyToPlay() && player.currentTime().value_or(0) > 0.3; }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return player.isReadyToPlay() && player.currentTime().value_or(0) > 0.3; },
+                          test::kRealMediaBound));
     player.seek(3.4);
-    ASSERT_TRUE(waitUntil([&] { return ended; }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return ended; }, test::kRealMediaBound));
 
     EXPECT_EQ(player.duration(), 4.0);
     EXPECT_EQ(player.rate(), 0.0f);
@@ -63,7 +64,9 @@ TEST_F(QtMediaPlayerTest, APlayerSetUpAheadPlaysTheSourceItIsThenMadeFor) {
     EXPECT_TRUE(player->hasSource());
     EXPECT_EQ(player->rate(), 0.0f) << "made at rate 0, as any other";
     player->setRate(1);
-    ASSERT_TRUE(waitUntil([&] { return player->currentTime().value_or(0) > 0; }, 10s));
+    // The backend may report the length after the first position.
+    ASSERT_TRUE(waitUntil([&] { return player->currentTime().value_or(0) > 0 && player->duration(); },
+                          test::kRealMediaBound));
     EXPECT_EQ(player->duration(), 4.0);
 }
 

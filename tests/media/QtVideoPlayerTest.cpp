@@ -1,6 +1,7 @@
 #include "platform/media/qt/QtVideoPlayer.h"
 
 #include "ProviderTest.h"
+#include "RealMediaStack.h"
 #include "WaitUntil.h"
 
 #include <QImage>
@@ -38,9 +39,9 @@ TEST_F(QtVideoPlayerTest, PlaysTheStubsVideoToItsEndAndShowsItsFrames) {
     player.displayView()->resize(320, 180);
     player.replaceUrl(clip("/media/video.avi?name=video%2F91001.mp4"));
     player.play();
-    ASSERT_TRUE(waitUntil([&] { return player.watchedSeconds() > 0.3; }, 15s));
+    ASSERT_TRUE(waitUntil([&] { return player.watchedSeconds() > 0.3; }, test::kRealMediaBound));
     EXPECT_TRUE(showsAFrame());
-    ASSERT_TRUE(waitUntil([&] { return states.contains(State::playFinished); }, 15s));
+    ASSERT_TRUE(waitUntil([&] { return states.contains(State::playFinished); }, test::kRealMediaBound));
     EXPECT_EQ(states.first(), State::playing);
     EXPECT_EQ(states.count(State::playFinished), 1);
     EXPECT_GT(player.watchedSeconds(), 2.0);
@@ -57,7 +58,7 @@ TEST_F(QtVideoPlayerTest, PlaysTheStubsVideoToItsEndAndShowsItsFrames) {
 TEST_F(QtVideoPlayerTest, ASourceThatFailsIsOneErrorAndStaysStopped) {
     player.replaceUrl(clip("/media/missing.avi"));
     player.play();
-    ASSERT_TRUE(waitUntil([&] { return states.contains(State::error); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return states.contains(State::error); }, test::kRealMediaBound));
     test::pumpEvents(300ms);
     const qsizetype told = states.size();
     player.play();

@@ -23,10 +23,6 @@
 namespace varnoli::test {
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr auto kPlaybackBound = 30s;
-
 class PlayerIntegrationTest : public ProviderTest {
 protected:
     void SetUp() override {
@@ -73,19 +69,19 @@ TEST_F(PlayerIntegrationTest, AListOpenedThroughTheCoordinatorPlaysAndReportsThe
     EXPECT_EQ(tabs->popup().content(), player);
     ASSERT_TRUE(
         waitUntil([&] { return player->outlets().currentTimeLabel->text() == QStringLiteral("00:01"); },
-                  kPlaybackBound));
+                  kRealMediaBound));
     EXPECT_GT(player->popupItem()->progress(), 0);
     EXPECT_TRUE(player->isPlaying());
     // Listening time is counted from progress ticks, which trail the clock by
     // up to half a second: play past two seconds so at least one is counted.
     ASSERT_TRUE(
         waitUntil([&] { return player->outlets().currentTimeLabel->text() == QStringLiteral("00:02"); },
-                  kPlaybackBound));
+                  kRealMediaBound));
 
     player->forwardMusic();
     // The report and the next song's path go out on their own connections, in either order.
     const auto pathRequests = [&] { return provider.requestsTo("/api/v5/clientstreaming/getpth").size(); };
-    ASSERT_TRUE(waitUntil([&] { return !reportedIds().isEmpty() && pathRequests() >= 2; }, kPlaybackBound));
+    ASSERT_TRUE(waitUntil([&] { return !reportedIds().isEmpty() && pathRequests() >= 2; }, kRealMediaBound));
     ASSERT_TRUE(waitUntilSettled());
     ASSERT_EQ(reportedIds().size(), 1);
     EXPECT_TRUE(reportedIds()[0].startsWith(QStringLiteral("s1 "))) << reportedIds()[0].toStdString();
