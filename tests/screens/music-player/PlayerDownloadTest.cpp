@@ -32,6 +32,8 @@ namespace {
 constexpr auto kAudioPath = HalvedAudio::kPath;
 constexpr auto kUrlPath = "/api/v5/clientstreaming/getdwnpth";
 constexpr auto kHistoryPath = "/api/v5/DownloadHistory/DownloadHistoryPostV2";
+// The key of song c0's download.
+const QString kKey = QStringLiteral("music%2Fc0.mp3");
 
 // What the player shows of the song's download.
 struct DownloadLook {
@@ -71,6 +73,11 @@ protected:
                 !outlets().progressView->isHidden()};
     }
     double ring() { return outlets().progressView->progress(); }
+    // Whether the ring shows how far the running download of song c0 has come.
+    bool ringFollows() {
+        const platform::DownloadTask* task = downloads().ongoingDownload(kKey);
+        return task != nullptr && task->progress() > 0 && ring() == task->progress();
+    }
     static platform::DownloadManager& downloads() { return platform::DownloadManager::shared(); }
     static DatabaseHandler store() { return DatabaseHandler{viewContext()}; }
 
@@ -86,16 +93,14 @@ protected:
     void releaseHalf() {
         ASSERT_TRUE(audio.releaseHalf());
         ASSERT_TRUE(waitUntil([&] {
-            const platform::DownloadTask* task =
-                downloads().ongoingDownload(QStringLiteral("music%2Fc0.mp3"));
+            const platform::DownloadTask* task = downloads().ongoingDownload(kKey);
             return task != nullptr && task->progress() > 0;
         }));
     }
 
     void finish() {
         audio.releaseAll();
-        ASSERT_TRUE(
-            waitUntil([&] { return !downloads().isDownloadInProgress(QStringLiteral("music%2Fc0.mp3")); }));
+        ASSERT_TRUE(waitUntil([&] { return !downloads().isDownloadInProgress(kKey); }));
         ASSERT_TRUE(waitUntilSettled());
     }
 
@@ -113,7 +118,7 @@ TEST_F(PlayerDownloadTest, TheDownloadButtonShowsTheRingUntilTheSongIsStored) {
     EXPECT_EQ(look(), downloadingLook);
 
     releaseHalf();
-    ASSERT_TRUE(waitUntil([&] { return ring() > 0; }));
+    EXPECT_TRUE(ringFollows());
     EXPECT_LE(ring(), 0.5);
 
     finish();
@@ -134,7 +139,7 @@ TEST_F(PlayerDownloadTest, TheRingFollowsTheDownloadBesideTheQueuesRowsAndAfterT
     queue->view()->layoutIfNeeded();
 
     releaseHalf();
-    ASSERT_TRUE(waitUntil([&] { return ring() > 0; }));
+    EXPECT_TRUE(ringFollows()) << "the player's ring follows beside the queue's rows";
     auto* row = qobject_cast<SongsCell*>(queue->collectionView->cellForItem({0, 0}));
     ASSERT_NE(row, nullptr);
     EXPECT_FALSE(row->progressView->isHidden()) << "the song's row follows it too";
@@ -159,7 +164,7 @@ TEST_P(PlayerSongChangeTest, TheRingStaysWithTheSongWhoseDownloadRunsUntilItFail
     screen->play(songs(2), 0);
     startHeld();
     releaseHalf();
-    ASSERT_TRUE(waitUntil([&] { return ring() > 0; }));
+    ASSERT_TRUE(ringFollows());
 
     GetParam().change(*screen);
     EXPECT_EQ(screen->index(), 1);
@@ -168,9 +173,9 @@ TEST_P(PlayerSongChangeTest, TheRingStaysWithTheSongWhoseDownloadRunsUntilItFail
     // Back on the song, its ring shows how far its download has come.
     screen->currentPlaying(0);
     EXPECT_EQ(look(), downloadingLook);
-    EXPECT_GT(ring(), 0.0);
+    EXPECT_TRUE(ringFollows());
 
-    downloads().cancel(QStringLiteral("music%2Fc0.mp3"));
+    downloads().cancel(kKey);
     ASSERT_TRUE(waitUntil([&] { return look() == plainLook; })) << "a failed download gives the button back";
     finish();
     EXPECT_FALSE(store().getSongBy(QStringLiteral("c0")).has_value());
@@ -180,7 +185,7 @@ TEST_P(PlayerSongChangeTest, ADownloadThatFailsOnAnotherSongLeavesNoRingBehind) 
     screen->play(songs(2), 0);
     startHeld();
     GetParam().change(*screen);
-    downloads().cancel(QStringLiteral("music%2Fc0.mp3"));
+    downloads().cancel(kKey);
     finish();
     EXPECT_EQ(look(), plainLook);
     screen->currentPlaying(0);
