@@ -1,5 +1,8 @@
 #pragma once
 
+#include "models/SongDataModel.h"
+
+#include <QList>
 #include <QString>
 
 #include <utility>
@@ -16,5 +19,12 @@ std::pair<bool, QString> checkFileExists(const QString& urlName);
 // Deletes the item's file. Only a regular file is removed; anything else, a
 // missing file included, is logged and left alone.
 void removeItemFromDirectory(const QString& urlName);
+
+// Earlier versions named a file by the last path component of its play URL
+// alone, so items whose URLs end alike could meet on one name. Gives such a
+// file its item's own name when exactly one of `downloads` claims it and no
+// item goes by that name; any other earlier file is left as it is, and no
+// look-up ever finds it. Run once at start, before anything looks files up.
+void renameEarlierDownloads(const QList<SongDataModel>& downloads);
 
 }  // namespace varnoli

@@ -3,42 +3,34 @@
 #include "core/Log.h"
 #include "platform/DownloadManager.h"
 
-#include <QPointer>
-
 namespace varnoli {
 
-bool followDownload(const QString& key, const QObject& row, DownloadRowLook look) {
-    platform::DownloadTask* task = platform::DownloadManager::shared().ongoingDownload(key);
-    if (task == nullptr) {
+bool DownloadFollower::follow(const QString& key, platform::DownloadTask::ProgressHandler progress,
+                              platform::DownloadTask::CompletionHandler end) {
+    stop();
+    task_ = platform::DownloadManager::shared().ongoingDownload(key);
+    if (task_ == nullptr) {
         return false;
     }
-    const QPointer<const QObject> alive = &row;
-    task->setProgressHandler([alive, key, look](double fraction) {
-        if (!alive) {
-            return;
-        }
-        if (!look.showsItem()) {
-            look.showOtherItem();
-            return;
-        }
-        look.showProgress(fraction);
-        log(LogLevel::info, QStringLiteral("download progress : %1 = %2").arg(key).arg(fraction));
-    });
-    task->setCompletionHandler([alive, look](const platform::DownloadResult& result) {
-        if (!alive) {
-            return;
-        }
-        if (!look.showsItem()) {
-            look.showOtherItem();
-            return;
-        }
-        if (!result) {
-            log(LogLevel::alert, result.error().description);
-            return;
-        }
-        look.showDownloaded();
-    });
+    // The observer goes with the owner, and this follower with it.
+    task_->addObserver(
+        owner_,
+        [key, progress = std::move(progress)](double fraction) {
+            progress(fraction);
+            log(LogLevel::info, QStringLiteral("download progress : %1 = %2").arg(key).arg(fraction));
+        },
+        [this, end = std::move(end)](const platform::DownloadResult& result) {
+            task_.clear();
+            end(result);
+        });
     return true;
+}
+
+void DownloadFollower::stop() {
+    if (task_ != nullptr) {
+        task_->removeObserver(owner_);
+        task_.clear();
+    }
 }
 
 }  // namespace varnoli

@@ -1,29 +1,39 @@
 #pragma once
 
+#include "platform/DownloadTask.h"
+
+#include <QObject>
+#include <QPointer>
 #include <QString>
-
-#include <functional>
-
-class QObject;
 
 namespace varnoli {
 
-// How a row shows the download of the item it follows. Every part is
-// called only while the row lives.
-struct DownloadRowLook {
-    // Whether the row still shows the item downloading under the key.
-    std::function<bool()> showsItem;
-    std::function<void(double fraction)> showProgress;
-    std::function<void()> showDownloaded;
-    // The row has since been given another item.
-    std::function<void()> showOtherItem;
-};
+// Follows, for its owner, at most one running download: the one of the item
+// the owner shows. The owner is the download's observer context, so nothing
+// reaches it once it is destroyed, and nothing of an earlier download reaches
+// it once it follows another or stops. Owners only change their own look: the
+// download flow stores finished downloads and reports them
+// (common/ItemDownload.h).
+class DownloadFollower {
+public:
+    explicit DownloadFollower(const QObject& owner) : owner_(owner) {}
+    ~DownloadFollower() { stop(); }
+    DownloadFollower(const DownloadFollower&) = delete;
+    DownloadFollower& operator=(const DownloadFollower&) = delete;
 
-// Gives the download running under `key`, if there is one, progress and
-// completion handlers that change `row`'s look and nothing else: the download
-// flow stores the record and reports the download (common/ItemDownload.h),
-// whichever row shows the item by then. False when no download runs under
-// `key`; the row then keeps its look.
-bool followDownload(const QString& key, const QObject& row, DownloadRowLook look);
+    // Stops following what it followed, then follows the download running
+    // under `key`: `progress` hears each fraction and `end` how it ended.
+    // False when no download runs under `key`.
+    bool follow(const QString& key, platform::DownloadTask::ProgressHandler progress,
+                platform::DownloadTask::CompletionHandler end);
+    void stop();
+
+    // The download followed, until it ends; null when none is.
+    platform::DownloadTask* task() const { return task_; }
+
+private:
+    const QObject& owner_;
+    QPointer<platform::DownloadTask> task_;
+};
 
 }  // namespace varnoli

@@ -1,6 +1,7 @@
 #include "common/ItemDownload.h"
 
 #include "api/Download.h"
+#include "common/TextKeys.h"
 #include "core/Log.h"
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
@@ -19,12 +20,19 @@ struct Listener {
     QPointer<const QObject> context;
     bool bound = false;
 
-    void tell(const std::function<void()>& report) const {
+    template <class Report, class... Args>
+    void tell(const Report& report, const Args&... args) const {
         if (report && (!bound || context)) {
-            report();
+            report(args...);
         }
     }
 };
+
+// What the user is told of a download that could not start: the string
+// table's one text for a failure the user can only retry.
+QString refusalMessage() {
+    return localized(CallerTuneKey::callerTuneFailedDetail);
+}
 
 // Runs once per transfer, whoever shows the item by then.
 void settle(const SongDataModel& song, const platform::DownloadResult& result, const Listener& listener) {
@@ -44,12 +52,17 @@ void handOver(const SongDataModel& song, const QString& key, const std::optional
         log(LogLevel::alert, error ? error->description : QStringLiteral("Download url error"));
         return;
     }
-    const std::optional<QString> started = platform::DownloadManager::shared().download(
-        *url, key, [](double fraction) { log(LogLevel::info, QString::number(fraction)); },
-        // A row that shows the item puts its own look here.
-        {}, [song, listener](const platform::DownloadResult& result) { settle(song, result, listener); });
-    // Refused while the item's own download runs: the screen still reloads,
-    // so the row of the item follows that one.
+    platform::DownloadManager& manager = platform::DownloadManager::shared();
+    const std::optional<QString> started = manager.download(
+        *url, key, [](double fraction) { log(LogLevel::info, QString::number(fraction)); }, {},
+        [song, listener](const platform::DownloadResult& result) { settle(song, result, listener); });
+    // Refused while the item's own download runs, the screen still hears of
+    // it and reloads, so the row of the item follows that one.
+    if (!started && !manager.isDownloadInProgress(key)) {
+        log(LogLevel::alert, QStringLiteral("The download manager refused the download ") + key);
+        listener.tell(listener.reports.downloadRefused, refusalMessage());
+        return;
+    }
     log(LogLevel::info, started.value_or(QStringLiteral("download key")));
     listener.tell(listener.reports.downloadStarted);
 }

@@ -22,15 +22,18 @@ struct DownloadReports {
     std::function<void()> downloadStarted;
     // The transfer has finished and its record is stored.
     std::function<void()> downloadCompleted;
+    // The download manager refused the transfer, and none of the item runs:
+    // `message` tells the user so.
+    std::function<void(const QString& message)> downloadRefused = {};
 };
 
 // The one road from an item to a downloaded file: asks the service for the
 // item's download URL and hands it to the download manager under the item's
 // key. When the transfer succeeds, the record is stored and the download
 // history reported exactly once, from the download's settled callback,
-// whichever row shows the item by then, or none: rows only swap the task's
-// progress and completion handlers to change their own look. Failures are
-// logged and store nothing; an item without a download key asks for nothing.
+// whichever row shows the item by then, or none: rows are only the task's
+// observers to change their own look. Failures are logged and store nothing;
+// an item without a download key asks for nothing.
 void startDownload(const SongDataModel& song, DownloadReports reports = {}, const QObject* context = nullptr);
 
 }  // namespace varnoli

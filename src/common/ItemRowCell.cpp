@@ -76,7 +76,7 @@ void ItemRowCell::awakeFromNib() {
 
 void ItemRowCell::prepareForReuse() {
     ui::CollectionViewCell::prepareForReuse();
-    downloadLook_->showPlain();
+    downloadLook_->forget();
 }
 
 void ItemRowCell::setSelected(bool selected) {

@@ -1,8 +1,8 @@
 #include "common/RowDownloadLook.h"
 
 #include "common/CircularProgress.h"
-#include "common/FollowDownload.h"
 #include "common/ItemDownload.h"
+#include "core/Log.h"
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
 #include "ui/Button.h"
@@ -14,34 +14,40 @@ RowDownloadLook::RowDownloadLook(ui::ImageView& mark, CircularProgress& ring, ui
     : QObject(&row), mark_(mark), ring_(ring), more_(more) {}
 
 void RowDownloadLook::check(const SongDataModel& item) {
-    key_ = downloadKey(item);
+    follower_.stop();
     if (DatabaseHandler{viewContext()}.getSongBy(item.contentID)) {
         showDownloaded();
         return;
     }
-    if (!key_ || !follow(*key_)) {
+    const std::optional<QString> key = downloadKey(item);
+    if (!key || !follow(*key)) {
         showPlain();
     }
 }
 
-// The row looks as it did until the first progress call.
+void RowDownloadLook::forget() {
+    follower_.stop();
+    showPlain();
+}
+
+// The row looks as it did until the first progress call; a failed download
+// leaves it as it is.
 bool RowDownloadLook::follow(const QString& key) {
-    return followDownload(key, *this,
-                          DownloadRowLook{
-                              .showsItem = [this, key] { return shows(key); },
-                              .showProgress =
-                                  [this](double fraction) {
-                                      ring_.setProgress(fraction, true);
-                                      more_.setHidden(true);
-                                      ring_.setHidden(false);
-                                  },
-                              .showDownloaded =
-                                  [this] {
-                                      showDownloaded();
-                                      ring_.setProgress(0.0, true);
-                                  },
-                              .showOtherItem = [this] { hideProgress(); },
-                          });
+    return follower_.follow(
+        key,
+        [this](double fraction) {
+            ring_.setProgress(fraction, true);
+            more_.setHidden(true);
+            ring_.setHidden(false);
+        },
+        [this](const platform::DownloadResult& result) {
+            if (!result) {
+                log(LogLevel::alert, result.error().description);
+                return;
+            }
+            showDownloaded();
+            ring_.setProgress(0.0, true);
+        });
 }
 
 void RowDownloadLook::showPlain() {

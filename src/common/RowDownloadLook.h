@@ -1,11 +1,10 @@
 #pragma once
 
+#include "common/FollowDownload.h"
 #include "models/SongDataModel.h"
 
 #include <QObject>
 #include <QString>
-
-#include <optional>
 
 namespace varnoli {
 
@@ -18,9 +17,9 @@ class ImageView;
 
 // The download look of a list row, a child of the row: the downloaded mark,
 // or a progress ring in place of the more button while the item's download
-// runs. It follows a running download by swapping the task's progress and
-// completion handlers for its own, which only change the look: the download
-// flow stores finished downloads and reports them (common/ItemDownload.h).
+// runs. It follows the download of the item the row shows and only changes
+// the look: the download flow stores finished downloads and reports them
+// (common/ItemDownload.h).
 class RowDownloadLook : public QObject {
     Q_OBJECT
 
@@ -29,24 +28,22 @@ public:
 
     // The downloaded look when the store holds the item's record; otherwise
     // the plain look, followed by the ring once its running download reports.
+    // Whatever the row showed before is no longer followed.
     void check(const SongDataModel& item);
-    // Mark and ring hidden, more button shown.
-    void showPlain();
+    // Follows nothing; mark and ring hidden, more button shown.
+    void forget();
 
 private:
-    // Takes over the handlers of the download running under `key`; false
-    // when there is none.
+    // Follows the download running under `key`; false when there is none.
     bool follow(const QString& key);
+    void showPlain();
     void showDownloaded();
     void hideProgress();
-    // Whether the row still shows the item downloading under `key`.
-    bool shows(const QString& key) const { return key_ == key; }
 
     ui::ImageView& mark_;
     CircularProgress& ring_;
     ui::Button& more_;
-    // The key of the item last checked, if it has one.
-    std::optional<QString> key_;
+    DownloadFollower follower_{*this};
 };
 
 }  // namespace varnoli

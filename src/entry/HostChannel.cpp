@@ -1,6 +1,9 @@
 #include "entry/HostChannel.h"
 
+#include "api/DownloadedFiles.h"
 #include "base/ServiceContext.h"
+#include "database/CoreDataManager.h"
+#include "database/DatabaseHandler.h"
 #include "entry/ZRWrapper.h"
 
 namespace varnoli {
@@ -41,6 +44,11 @@ LibraryEntry& LibraryEntry::shared() {
 }
 
 std::unique_ptr<LibraryEntry> LibraryEntry::makeDefault() {
+    // The library starts here: files of earlier versions take their items'
+    // names before anything plays, lists or removes them.
+    if (const std::optional<QList<SongDataModel>> downloads = DatabaseHandler{viewContext()}.fetchAll()) {
+        renameEarlierDownloads(*downloads);
+    }
     auto entry = std::make_unique<LibraryEntry>();
     entry->channel = std::make_shared<HostChannel>();
     entry->wrapper = std::make_shared<ZRWrapper>(entry->channel);

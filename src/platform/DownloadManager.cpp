@@ -95,18 +95,10 @@ void DownloadManager::finish(DownloadTask* task) {
     const DownloadResult result = task->conclude();
     // Gone from the table first, so whoever hears of the end sees it ended.
     ongoing_.remove(task->key());
-    const auto settled = std::move(task->settledHandler_);
-    const auto completion = std::move(task->completionHandler_);
-    task->progressHandler_ = {};
     task->reply_->deleteLater();
     task->reply_ = nullptr;
     task->deleteLater();
-    if (settled) {
-        settled(result);
-    }
-    if (completion) {
-        completion(result);
-    }
+    task->reportEnd(result);
 }
 
 }  // namespace varnoli::platform

@@ -40,10 +40,10 @@ public:
     // download's key: for an item, the safe file name of its play URL. Returns
     // the key, or nothing when the name is not a safe file name, is shaped
     // like a temporary file ("<name>.XXXXXX"), or a download under it is
-    // running; then nothing starts and no handler is ever called. `settled`
-    // is called exactly once when the download ends, however it ends and
-    // whoever holds the other handlers by then; it runs before the
-    // completion handler.
+    // running, or the folder cannot be made; then nothing starts and no
+    // handler is ever called. `settled` is called exactly once when the
+    // download ends, however it ends; it runs before the completion handler,
+    // and both before the task's observers hear of the end.
     std::optional<QString> download(const QUrl& url, const QString& fileName,
                                     DownloadTask::ProgressHandler progress,
                                     DownloadTask::CompletionHandler completion,

@@ -5,6 +5,10 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <utility>
 
 namespace varnoli::platform {
 
@@ -27,10 +31,61 @@ void DownloadTask::start(QNetworkReply* reply) {
             return;
         }
         progress_ = double(received) / double(total);
-        if (progressHandler_) {
-            progressHandler_(progress_);
-        }
+        reportProgress();
     });
+}
+
+void DownloadTask::addObserver(const QObject& context, ProgressHandler progress,
+                               CompletionHandler completion) {
+    std::erase_if(observers_, [&context](const Observer& observer) {
+        return observer.owner == &context || observer.context == nullptr;
+    });
+    observers_.push_back({++lastObserverId_, &context, &context, std::move(progress), std::move(completion)});
+}
+
+void DownloadTask::removeObserver(const QObject& context) {
+    std::erase_if(observers_, [&context](const Observer& observer) { return observer.owner == &context; });
+}
+
+template <class Handler, class Value>
+void DownloadTask::tellObservers(Handler Observer::*handler, const Value& value) {
+    QVarLengthArray<quint64, 4> ids;
+    for (const Observer& observer : observers_) {
+        ids.append(observer.id);
+    }
+    for (const quint64 id : ids) {
+        const auto found = std::ranges::find(observers_, id, &Observer::id);
+        if (found == observers_.end() || found->context == nullptr) {
+            continue;
+        }
+        // A copy: the call may remove its own observer.
+        const Handler call = (*found).*handler;
+        if (call) {
+            call(value);
+        }
+    }
+}
+
+void DownloadTask::reportProgress() {
+    if (progressHandler_) {
+        progressHandler_(progress_);
+    }
+    tellObservers(&Observer::progress, progress_);
+}
+
+void DownloadTask::reportEnd(const DownloadResult& result) {
+    // Everyone hears of the end once, and nothing after it.
+    const CompletionHandler settled = std::exchange(settledHandler_, {});
+    const CompletionHandler completion = std::exchange(completionHandler_, {});
+    progressHandler_ = {};
+    if (settled) {
+        settled(result);
+    }
+    if (completion) {
+        completion(result);
+    }
+    tellObservers(&Observer::completion, result);
+    observers_.clear();
 }
 
 bool DownloadTask::statusIsError() const {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QNetworkReply;
 class QSaveFile;
@@ -31,9 +32,11 @@ struct DownloadError {
 using DownloadResult = std::expected<QString, DownloadError>;
 
 // One running download, owned by the download manager and found there by its
-// key. Whoever shows the download may replace its progress and completion
-// handlers; only the last ones installed are called, on the GUI thread. A
-// QPointer to the task empties once the manager lets it go.
+// key. It tells the handlers it was started with, and besides them any number
+// of observers: whoever shows the download follows it with one observer per
+// context object, dropped once that object is destroyed or it stops
+// following. Everything is told on the GUI thread. A QPointer to the task
+// empties once the manager lets it go.
 class DownloadTask : public QObject {
     Q_OBJECT
 
@@ -48,8 +51,12 @@ public:
     // The last fraction reported, from 0 to 1.
     double progress() const { return progress_; }
 
-    void setProgressHandler(ProgressHandler handler) { progressHandler_ = std::move(handler); }
-    void setCompletionHandler(CompletionHandler handler) { completionHandler_ = std::move(handler); }
+    // Tells `progress` of every later fraction and `completion` of the end,
+    // after the download's own handlers, while `context` lives. One observer
+    // per context: a second call replaces the first.
+    void addObserver(const QObject& context, ProgressHandler progress, CompletionHandler completion);
+    // Tells `context`'s observer nothing more.
+    void removeObserver(const QObject& context);
 
     // Stops the download; it ends with a Cancelled error.
     void cancel();
@@ -57,12 +64,28 @@ public:
 private:
     friend class DownloadManager;
 
+    struct Observer {
+        quint64 id;
+        // Identifies the observer's context, also once that is gone.
+        const QObject* owner;
+        QPointer<const QObject> context;
+        ProgressHandler progress;
+        CompletionHandler completion;
+    };
+
     DownloadTask(QString key, QUrl url, QString filePath, QObject* parent);
     void start(QNetworkReply* reply);
     void receive();
     // Opens the file owner-only; on failure keeps the reason in fileError_.
     bool openFile();
     DownloadResult conclude();
+    void reportProgress();
+    // The settled handler first, then the completion handler, then the observers.
+    void reportEnd(const DownloadResult& result);
+    // Calls `handler` of each observer there is now, with `value`, unless
+    // the observer has gone by the time its turn comes.
+    template <class Handler, class Value>
+    void tellObservers(Handler Observer::*handler, const Value& value);
     bool statusIsError() const;
     bool endedEarly() const;
 
@@ -78,6 +101,8 @@ private:
     ProgressHandler progressHandler_;
     CompletionHandler completionHandler_;
     CompletionHandler settledHandler_;
+    std::vector<Observer> observers_;
+    quint64 lastObserverId_ = 0;
 };
 
 }  // namespace varnoli::platform

@@ -15,20 +15,6 @@ bool isTaken(const QString& path) {
     return info.exists() || info.isSymLink();
 }
 
-// The first of the item's names that something in the folder goes by.
-std::optional<QString> takenPath(const QString& playUrl) {
-    const std::optional<QString> path = downloadedFilePath(playUrl);
-    if (!path || isTaken(*path)) {
-        return path;
-    }
-    const QString earlierName = lastPathComponent(QUrl(playUrl));
-    if (!isSafeFileName(earlierName)) {
-        return std::nullopt;
-    }
-    const QString earlierPath = pathInFolder(LibraryPaths::downloadsFolder(), earlierName);
-    return isTaken(earlierPath) ? std::optional(earlierPath) : std::nullopt;
-}
-
 }  // namespace
 
 QString pathInFolder(const QString& folder, const QString& fileName) {
@@ -49,7 +35,7 @@ bool isPlainFile(const QString& path) {
 }
 
 std::optional<QString> findDownloadedFile(const QString& playUrl) {
-    const std::optional<QString> path = takenPath(playUrl);
+    const std::optional<QString> path = downloadedFilePath(playUrl);
     return path && isPlainFile(*path) ? path : std::nullopt;
 }
 
@@ -58,19 +44,38 @@ std::expected<void, QString> removeDownloadedFile(const QString& playUrl) {
     if (!path) {
         return std::unexpected(QStringLiteral("Not removing a download with no safe file name: ") + playUrl);
     }
-    const std::optional<QString> taken = takenPath(playUrl);
-    if (!taken) {
+    if (!isTaken(*path)) {
         return std::unexpected(QStringLiteral("No downloaded file to remove at ") + *path);
     }
-    if (!isPlainFile(*taken)) {
+    if (!isPlainFile(*path)) {
         return std::unexpected(QStringLiteral("Not removing a download that is not a regular file: ") +
-                               *taken);
+                               *path);
     }
-    QFile file(*taken);
+    QFile file(*path);
     if (!file.remove()) {
         return std::unexpected(file.errorString());
     }
     return {};
+}
+
+std::expected<bool, QString> renameDownloadedFile(const QString& from, const QString& to) {
+    if (!isSafeFileName(from) || !isSafeFileName(to)) {
+        return false;
+    }
+    const QString folder = LibraryPaths::downloadsFolder();
+    const QString fromPath = pathInFolder(folder, from);
+    if (!isPlainFile(fromPath)) {
+        return false;
+    }
+    const QString toPath = pathInFolder(folder, to);
+    if (isTaken(toPath)) {
+        return false;
+    }
+    QFile file(fromPath);
+    if (!file.rename(toPath)) {
+        return std::unexpected(file.errorString());
+    }
+    return true;
 }
 
 }  // namespace varnoli::platform

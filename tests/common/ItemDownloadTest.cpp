@@ -1,6 +1,7 @@
 #include "common/ItemDownload.h"
 
 #include "api/DownloadedFiles.h"
+#include "common/TextKeys.h"
 #include "core/AppData.h"
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
@@ -8,11 +9,12 @@
 #include "ui/InstantAnimator.h"
 
 #include "AnyRow.h"
+#include "HalvedAudio.h"
 #include "ProviderTest.h"
 #include "WaitUntil.h"
 #include "WaitUntilSettled.h"
 
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,7 +25,7 @@
 namespace varnoli {
 namespace {
 
-constexpr auto kAudioPath = "/media/audio.wav";
+constexpr auto kAudioPath = test::HalvedAudio::kPath;
 constexpr auto kUrlPath = "/api/v5/clientstreaming/getdwnpth";
 constexpr auto kHistoryPath = "/api/v5/DownloadHistory/DownloadHistoryPostV2";
 
@@ -66,12 +68,6 @@ protected:
     void SetUp() override {
         ProviderTest::SetUp();
         AppData::shared().setLoginToken(QStringLiteral("session-7"));
-        stub::Reply audio;
-        audio.body = std::string(64 * 1024, 'a');
-        audio.contentType = "audio/wav";
-        audio.fault = stub::Reply::Fault::StallMidBody;
-        audio.midBody = midBody;
-        provider.script("GET", kAudioPath, audio);
     }
 
     static platform::DownloadManager& downloads() { return platform::DownloadManager::shared(); }
@@ -83,36 +79,25 @@ protected:
         startDownload(asked, reports, &screen);
         ASSERT_TRUE(test::waitUntil([&] { return downloads().isDownloadInProgress(*downloadKey(asked)); }));
         ASSERT_TRUE(test::waitUntil([&] { return !provider.requestsTo(kAudioPath).empty(); }));
-        sinceStart.start();
-    }
-
-    // Lets the body come in; it stops half way until `midBody` is released.
-    // Qt reports progress at most every 150 ms from a request's start and
-    // drops what falls in between, so the reply is held past that first,
-    // counted from when the stub saw the request (a loaded machine can take
-    // long to get there).
-    void releaseHalf() {
-        ASSERT_TRUE(test::waitUntil([&] { return sinceStart.elapsed() > 200; }));
-        request.release();
+        audio.seen();
     }
 
     // Finished and reported: nothing the library started is left running.
     void finish() {
-        request.release();
-        midBody.release();
+        audio.releaseAll();
         ASSERT_TRUE(test::waitUntil([&] { return !downloads().isDownloadInProgress(*downloadKey(item)); }));
         ASSERT_TRUE(test::waitUntilSettled());
     }
 
     ScopedService<ui::Animator> animator_{std::make_unique<ui::InstantAnimator>()};
-    stub::Gate request = provider.hold("GET", kAudioPath);
-    stub::Gate midBody;
-    QElapsedTimer sinceStart;
+    test::HalvedAudio audio{provider};
     SongDataModel item = song(QStringLiteral("71001"));
     QObject screen;
     int started = 0;
     int completed = 0;
-    DownloadReports reports{[this] { ++started; }, [this] { ++completed; }};
+    QStringList refusals;
+    DownloadReports reports{[this] { ++started; }, [this] { ++completed; },
+                            [this](const QString& message) { refusals << message; }};
 };
 
 TEST_F(ItemDownloadTest, AsksForTheUrlAndWritesTheFileUnderTheSongsKey) {
@@ -185,7 +170,7 @@ TEST_P(RowFollowingTest, RowFollowsTheRunningDownloadWithItsRing) {
     // Nothing changes until progress comes in.
     EXPECT_EQ(cell.look(), test::plainLook);
 
-    releaseHalf();
+    ASSERT_TRUE(audio.releaseHalf());
     ASSERT_TRUE(test::waitUntil([&] { return cell.look() == test::downloadingLook; }));
     EXPECT_GT(cell.progress(), 0.0);
     EXPECT_LE(cell.progress(), 0.5);
@@ -195,19 +180,19 @@ TEST_P(RowFollowingTest, RowFollowsTheRunningDownloadWithItsRing) {
     EXPECT_DOUBLE_EQ(cell.progress(), 0.0);
 }
 
-TEST_P(RowFollowingTest, OnlyTheRowConfiguredLastFollowsTheDownload) {
+TEST_P(RowFollowingTest, EveryRowShowingTheItemFollowsTheDownload) {
     startHeld(item);
     AnyRow first(GetParam());
     AnyRow last(GetParam());
     first.configure(item);
     last.configure(item);
 
-    releaseHalf();
-    ASSERT_TRUE(test::waitUntil([&] { return last.look() == test::downloadingLook; }));
-    EXPECT_EQ(first.look(), test::plainLook);
+    ASSERT_TRUE(audio.releaseHalf());
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return first.look() == test::downloadingLook && last.look() == test::downloadingLook; }));
     finish();
+    EXPECT_EQ(first.look(), test::downloadedLook);
     EXPECT_EQ(last.look(), test::downloadedLook);
-    EXPECT_EQ(first.look(), test::plainLook);
 }
 
 TEST_P(RowFollowingTest, ReusedRowDropsTheOldDownloadsRingWithoutTouchingItsOwnMark) {
@@ -215,7 +200,7 @@ TEST_P(RowFollowingTest, ReusedRowDropsTheOldDownloadsRingWithoutTouchingItsOwnM
     startHeld(item);
     AnyRow cell(GetParam());
     cell.configure(item);
-    releaseHalf();
+    ASSERT_TRUE(audio.releaseHalf());
     ASSERT_TRUE(test::waitUntil([&] { return cell.look() == test::downloadingLook; }));
 
     cell.prepareForReuse();
@@ -224,12 +209,39 @@ TEST_P(RowFollowingTest, ReusedRowDropsTheOldDownloadsRingWithoutTouchingItsOwnM
     EXPECT_EQ(cell.look(), test::downloadedLook);
 }
 
+TEST_P(RowFollowingTest, AReusedRowIgnoresTheOldDownloadWhileItFollowsItsOwn) {
+    // Each transfer waits before its first byte until let go, then stops half way.
+    audio.request.release();
+    const SongDataModel old = song(QStringLiteral("71003"));
+    stub::Gate oldStart = provider.holdTarget("GET", "/media/audio.wav?name=music%2F5101%2F71003.mp3");
+    stub::Gate newStart = provider.holdTarget("GET", "/media/audio.wav?name=music%2F5101%2F71001.mp3");
+    startDownload(old, reports, &screen);
+    startDownload(item, reports, &screen);
+    ASSERT_TRUE(test::waitUntil([&] { return oldStart.held() == 1 && newStart.held() == 1; }));
+    audio.seen();
+    AnyRow cell(GetParam());
+    cell.configure(old);
+    cell.prepareForReuse();
+    cell.configure(item);
+
+    ASSERT_TRUE(audio.releaseHalf());
+    newStart.release();
+    ASSERT_TRUE(test::waitUntil([&] { return cell.look() == test::downloadingLook; }));
+    oldStart.release();
+    ASSERT_TRUE(test::waitUntil([&] {
+        const platform::DownloadTask* task = downloads().ongoingDownload(*downloadKey(old));
+        return task != nullptr && task->progress() > 0;
+    }));
+    EXPECT_EQ(cell.look(), test::downloadingLook) << "the old download's report changed nothing";
+    finish();
+    EXPECT_EQ(cell.look(), test::downloadedLook);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rows, RowFollowingTest, ::testing::Values(AnyRow::Kind::song, AnyRow::Kind::video),
                          [](const auto& testCase) { return std::string(nameOf(testCase.param)); });
 
 TEST_F(ItemDownloadTest, ItemsWhosePlayUrlsEndAlikeKeepFilesOfTheirOwn) {
-    request.release();
-    midBody.release();
+    audio.releaseAll();
     SongDataModel first = song(QStringLiteral("71001"));
     first.playURL = QStringLiteral("music/5101/track.mp3");
     SongDataModel second = song(QStringLiteral("71002"));
@@ -260,6 +272,8 @@ enum class Flow {
     urlReplyWithoutUrl,
     urlWithoutScheme,
     transferFails,
+    temporaryFileName,
+    noDownloadsFolder,
     cancelled,
     sameItemTwice,
     screenClosed,
@@ -273,6 +287,8 @@ struct FlowCase {
     bool stored;
     int started;
     int completed;
+    // Hand-overs the download manager refused, each told to the user.
+    int refused = 0;
     friend void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -317,6 +333,17 @@ protected:
                 provider.script("GET", kAudioPath, stub::Reply::json(404, R"({"message":"gone"})"));
                 startHeld(item);
                 return finish();
+            case Flow::temporaryFileName:
+                // Named like the manager's temporary files, so it would be taken for one.
+                item.playURL = QStringLiteral("music/5101/71001.Ab12Cd");
+                return startUnheld();
+            case Flow::noDownloadsFolder: {
+                const QString folder = downloads().folder();
+                ASSERT_TRUE(QDir(folder).removeRecursively());
+                QFile inTheWay(folder);
+                ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+                return startUnheld();
+            }
             case Flow::cancelled:
                 startHeld(item);
                 downloads().cancel(*downloadKey(item));
@@ -351,6 +378,7 @@ TEST_P(ItemDownloadFlowTest, EndsInOneRecordAndOneReportOrNeither) {
     EXPECT_LE(provider.requestsTo(kAudioPath).size(), 1u);
     EXPECT_EQ(started, c.started);
     EXPECT_EQ(completed, c.completed);
+    EXPECT_EQ(refusals, QStringList(c.refused, localized(CallerTuneKey::callerTuneFailedDetail)));
     ASSERT_TRUE(store().fetchAll().has_value());
     EXPECT_EQ(store().fetchAll()->size(), c.stored ? 1 : 0);
     const auto history = provider.requestsTo(kHistoryPath);
@@ -386,6 +414,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FlowCase{"UrlReplyWithoutUrl", Flow::urlReplyWithoutUrl, 1, false, 0, 0},
                       FlowCase{"UrlWithoutScheme", Flow::urlWithoutScheme, 1, false, 0, 0},
                       FlowCase{"TransferFails", Flow::transferFails, 1, false, 1, 0},
+                      FlowCase{"TemporaryFileName", Flow::temporaryFileName, 1, false, 0, 0, 1},
+                      FlowCase{"NoDownloadsFolder", Flow::noDownloadsFolder, 1, false, 0, 0, 1},
                       FlowCase{"Cancelled", Flow::cancelled, 1, false, 1, 0},
                       // The second hand-over is refused, but the screen reloads.
                       FlowCase{"SameItemTwice", Flow::sameItemTwice, 2, true, 2, 1},

@@ -1,7 +1,9 @@
+#include "entry/HostChannel.h"
 #include "entry/ZRWrapper.h"
 
 #include "core/AppData.h"
 #include "platform/DownloadManager.h"
+#include "platform/DownloadedFiles.h"
 #include "platform/LibraryPaths.h"
 
 #include "ProviderTest.h"
@@ -9,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace varnoli {
 namespace {
@@ -27,6 +30,10 @@ protected:
     static DatabaseHandler store() { return DatabaseHandler{viewContext()}; }
     static QString downloadedFile(const QString& name) {
         return QDir(platform::LibraryPaths::downloadsFolder()).filePath(name);
+    }
+    // The name the download of `playURL` is written under.
+    static QString nameOf(const QString& playURL) {
+        return QFileInfo(platform::downloadedFilePath(playURL).value()).fileName();
     }
     static void writeDownloadedFile(const QString& name) {
         QFile file(downloadedFile(name));
@@ -48,7 +55,8 @@ TEST_F(CacheClearingTest, RemovesEveryDownloadedFileAndRecordAndLaterSavesAreKep
     store().saveSong(download("2", "https://cdn.example/2.mp3?token=x"));
     store().saveSong(download("3", std::nullopt));
     store().saveSong(download("4", "music/missing.mp3"));
-    for (const QString name : {"1.mp3", "2.mp3", "not-a-download.mp3"}) {
+    for (const QString& name : {nameOf("music/5101/1.mp3"), nameOf("https://cdn.example/2.mp3?token=x"),
+                                QStringLiteral("not-a-download.mp3")}) {
         writeDownloadedFile(name);
     }
     store().addToFavourite(test::song("f"));
@@ -57,7 +65,7 @@ TEST_F(CacheClearingTest, RemovesEveryDownloadedFileAndRecordAndLaterSavesAreKep
 
     wrapper->clearAllCache();
 
-    EXPECT_FALSE(QFile::exists(downloadedFile("1.mp3")));
+    EXPECT_FALSE(QFile::exists(downloadedFile(nameOf("music/5101/1.mp3"))));
     EXPECT_FALSE(QFile::exists(downloadedFile("2.mp3")));
     EXPECT_TRUE(QFile::exists(downloadedFile("not-a-download.mp3"))) << "only the records' files go";
     EXPECT_EQ(test::countLogged(logs, LogLevel::alert), 1) << "the missing file is logged, the rest goes on";
@@ -77,7 +85,7 @@ TEST_F(CacheClearingTest, RemovesEveryDownloadedFileAndRecordAndLaterSavesAreKep
 TEST_F(CacheClearingTest, TheRecordsAreGoneBeforeTheirFilesGo) {
     store().saveSong(download("1", "music/5101/1.mp3"));
     store().saveSong(download("2", "music/missing.mp3"));
-    writeDownloadedFile("1.mp3");
+    writeDownloadedFile(nameOf("music/5101/1.mp3"));
     // The missing file is reported, at the alert level, while the files are being removed.
     std::optional<std::optional<QStringList>> recordsWhileRemoving;
     setLogSink([&](LogLevel level, const QString&) {
@@ -91,19 +99,19 @@ TEST_F(CacheClearingTest, TheRecordsAreGoneBeforeTheirFilesGo) {
 
     ASSERT_TRUE(recordsWhileRemoving.has_value());
     EXPECT_EQ(*recordsWhileRemoving, QStringList());
-    EXPECT_FALSE(QFile::exists(downloadedFile("1.mp3")));
+    EXPECT_FALSE(QFile::exists(downloadedFile(nameOf("music/5101/1.mp3"))));
 }
 
 TEST_F(CacheClearingTest, AFailedStoreWipeRemovesNoFile) {
     store().saveSong(download("1", "music/5101/1.mp3"));
     store().addToFavourite(test::song("f"));
-    writeDownloadedFile("1.mp3");
+    writeDownloadedFile(nameOf("music/5101/1.mp3"));
     test::StoreFileAccess other(platform::LibraryPaths::storeFile());
     other.refuseWrites(Entity::songDownload);
 
     wrapper->clearAllCache();
 
-    EXPECT_TRUE(QFile::exists(downloadedFile("1.mp3")));
+    EXPECT_TRUE(QFile::exists(downloadedFile(nameOf("music/5101/1.mp3"))));
     EXPECT_EQ(contentIDs(store().fetchAll()), QStringList{"1"});
     EXPECT_EQ(contentIDs(store().getAllFav()), QStringList{"f"}) << "the wipe is one transaction";
     EXPECT_TRUE(AppData::shared().isFetchFavourite());
@@ -119,6 +127,19 @@ TEST_F(CacheClearingTest, TemporaryFilesKilledDownloadsLeftGoToo) {
 
     EXPECT_FALSE(QFile::exists(downloadedFile("1.mp3.Ab12Cd")));
     EXPECT_TRUE(QFile::exists(downloadedFile("1.mp3"))) << "no record, so not the cache's to remove";
+}
+
+TEST_F(CacheClearingTest, FilesOfEarlierVersionsTakeTheirItemsNamesAtStartAndGoWithThem) {
+    // An earlier version named the file by the last path component alone.
+    store().saveSong(download("1", "music/5101/1.mp3"));
+    writeDownloadedFile("1.mp3");
+
+    LibraryEntry::shared();
+    EXPECT_FALSE(QFile::exists(downloadedFile("1.mp3")));
+    EXPECT_TRUE(QFile::exists(downloadedFile(nameOf("music/5101/1.mp3"))));
+
+    wrapper->clearAllCache();
+    EXPECT_TRUE(QDir(platform::LibraryPaths::downloadsFolder()).isEmpty());
 }
 
 TEST_F(CacheClearingTest, AStoreThatCannotBeReadClearsNothing) {

@@ -77,21 +77,85 @@ TEST_F(DownloadedFilesTest, ItemsWhosePlayUrlsEndAlikeKeepTheirOwnFiles) {
     EXPECT_TRUE(QFile::exists(fileOf(second)));
 }
 
-TEST_F(DownloadedFilesTest, AFileNamedByAnEarlierVersionIsStillFoundAndRemoved) {
-    // Earlier versions named a file by the last path component alone.
-    const char* playUrl = "https://cdn.example/music/5101/71001.mp3";
-    write(downloads_.filePath(QStringLiteral("71001.mp3")));
-    EXPECT_EQ(foundFile(playUrl), downloads_.filePath(QStringLiteral("71001.mp3")));
-    removeItemFromDirectory(QString::fromUtf8(playUrl));
-    EXPECT_FALSE(QFile::exists(downloads_.filePath(QStringLiteral("71001.mp3"))));
+TEST_F(DownloadedFilesTest, AnItemNeverFindsNorRemovesTheFileAnotherItemGoesBy) {
+    // The first item's own name is the last path component of the others'.
+    const char* owner = "http://cdn.example/track.mp3";
+    write(fileOf(owner));
+    for (const char* other : {"http://cdn.example/music/5102/track.mp3", "music/5103/track.mp3"}) {
+        EXPECT_EQ(checkFileExists(QString::fromUtf8(other)), std::pair(false, QStringLiteral("empty")))
+            << other;
+        removeItemFromDirectory(QString::fromUtf8(other));
+        EXPECT_TRUE(QFile::exists(fileOf(owner))) << other;
+    }
+    EXPECT_EQ(foundFile(owner), fileOf(owner));
+}
 
-    // A file under the item's own name comes first; the earlier one may be another item's.
-    write(downloads_.filePath(QStringLiteral("71001.mp3")));
+SongDataModel download(const char* playUrl) {
+    SongDataModel item;
+    item.contentID = QString::fromUtf8(playUrl);
+    item.playURL = QString::fromUtf8(playUrl);
+    return item;
+}
+
+// A file an earlier version named by the last path component alone.
+struct EarlierFileCase {
+    const char* name;
+    QList<const char*> stored;
+    // The stored item whose file it is afterwards, or none.
+    const char* ownedBy;
+    // Whether it had to take that item's name.
+    bool renamed;
+    friend void PrintTo(const EarlierFileCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class EarlierFileTest : public DownloadedFilesTest, public ::testing::WithParamInterface<EarlierFileCase> {};
+
+TEST_P(EarlierFileTest, TakesTheNameOfTheOneItemThatClaimsIt) {
+    const EarlierFileCase& c = GetParam();
+    const QString earlier = downloads_.filePath(QStringLiteral("track.mp3"));
+    write(earlier);
+    QList<SongDataModel> stored;
+    for (const char* playUrl : c.stored) {
+        stored << download(playUrl);
+    }
+    renameEarlierDownloads(stored);
+    renameEarlierDownloads(stored);  // once renamed, there is nothing more to do
+
+    for (const char* playUrl : c.stored) {
+        const bool owns = c.ownedBy != nullptr && QByteArray(playUrl) == c.ownedBy;
+        EXPECT_EQ(foundFile(playUrl), owns ? fileOf(playUrl) : QString()) << playUrl;
+    }
+    EXPECT_EQ(QFile::exists(earlier), !c.renamed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Claims, EarlierFileTest,
+    ::testing::Values(
+        EarlierFileCase{
+            "OneItem", {"music/5102/track.mp3", "music/5102/other.mp3"}, "music/5102/track.mp3", true},
+        EarlierFileCase{
+            "TwoItemsEndingAlike", {"music/5101/track.mp3", "music/5102/track.mp3"}, nullptr, false},
+        // An item's own name already: the file is that item's.
+        EarlierFileCase{"AnItemsOwnName",
+                        {"http://cdn.example/track.mp3", "music/5102/track.mp3"},
+                        "http://cdn.example/track.mp3",
+                        false},
+        EarlierFileCase{"NoItem", {"music/5102/other.mp3"}, nullptr, false}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(DownloadedFilesTest, AnEarlierFileNeverReplacesTheItemsOwnFile) {
+    const char* playUrl = "music/5102/track.mp3";
     write(fileOf(playUrl));
-    EXPECT_EQ(foundFile(playUrl), fileOf(playUrl));
-    removeItemFromDirectory(QString::fromUtf8(playUrl));
-    EXPECT_FALSE(QFile::exists(fileOf(playUrl)));
-    EXPECT_TRUE(QFile::exists(downloads_.filePath(QStringLiteral("71001.mp3"))));
+    QFile earlier(downloads_.filePath(QStringLiteral("track.mp3")));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
+    renameEarlierDownloads({download(playUrl)});
+
+    QFile own(fileOf(playUrl));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), "audio");
+    EXPECT_TRUE(earlier.exists());
 }
 
 TEST_F(DownloadedFilesTest, OnlyARegularFileCounts) {

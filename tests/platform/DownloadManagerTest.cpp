@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
 
 namespace varnoli::test {
@@ -215,27 +216,79 @@ TEST_F(DownloadManagerTest, TemporaryFilesNoRunningDownloadOwnsGoOnStartAndWhenA
         << "its download has ended";
 }
 
-TEST_F(DownloadManagerTest, OnlyTheLastHandlersHearOfTheEndButTheSettledCallbackAlwaysDoes) {
+TEST_F(DownloadManagerTest, EveryObserverFollowsWhileItsContextLivesAfterTheDownloadsOwnHandlers) {
     stub::Reply reply;
     reply.body = audioBytes(512 * 1024);
-    reply.delay = std::chrono::milliseconds(100);
     serve("/media/song.mp3", reply);
+    stub::Gate gate = provider.hold("GET", "/media/song.mp3");
 
+    QStringList ends;
+    const auto recordEnd = [&](const QString& name) {
+        return [&ends, name](const DownloadResult& result) {
+            EXPECT_TRUE(result.has_value()) << name.toStdString();
+            ends << name;
+        };
+    };
     Journal flow;
-    ASSERT_TRUE(start("/media/song.mp3", QStringLiteral("song.mp3"), flow).has_value());
-    // A row showing the item takes the download over, as rows do when they are configured.
-    Journal row;
+    ASSERT_TRUE(manager.download(url("/media/song.mp3"), QStringLiteral("song.mp3"), flow.onProgress(),
+                                 recordEnd(QStringLiteral("completion")),
+                                 recordEnd(QStringLiteral("settled"))));
     platform::DownloadTask* task = manager.ongoingDownload(QStringLiteral("song.mp3"));
     ASSERT_NE(task, nullptr);
-    task->setProgressHandler(row.onProgress());
-    task->setCompletionHandler(row.onEnd(QStringLiteral("row")));
 
-    ASSERT_TRUE(waitUntil([&] { return !row.events.isEmpty(); }));
-    EXPECT_EQ(flow.events, QStringList{"settled"});
-    EXPECT_EQ(row.events, QStringList{"row"});
-    EXPECT_TRUE(flow.progress.isEmpty());
-    EXPECT_FALSE(row.progress.isEmpty());
-    EXPECT_TRUE(row.result->has_value());
+    // A player and a row showing the item follow it side by side; a second
+    // follow of one context replaces its first.
+    QObject player;
+    QObject row;
+    Journal playerProgress;
+    Journal rowProgress;
+    Journal unheard;
+    task->addObserver(player, unheard.onProgress(), recordEnd(QStringLiteral("replaced")));
+    task->addObserver(player, playerProgress.onProgress(), recordEnd(QStringLiteral("player")));
+    task->addObserver(row, rowProgress.onProgress(), recordEnd(QStringLiteral("row")));
+    // Followers that stopped, or are gone, hear nothing.
+    QObject stopped;
+    auto closed = std::make_unique<QObject>();
+    for (QObject* follower : {&stopped, closed.get()}) {
+        task->addObserver(*follower, unheard.onProgress(), recordEnd(QStringLiteral("unheard")));
+    }
+    task->removeObserver(stopped);
+    closed.reset();
+
+    gate.release();
+    ASSERT_TRUE(waitUntil([&] { return ends.size() == 4; }));
+    EXPECT_EQ(ends, (QStringList{"settled", "completion", "player", "row"}));
+    EXPECT_FALSE(flow.progress.isEmpty());
+    EXPECT_EQ(playerProgress.progress, flow.progress);
+    EXPECT_EQ(rowProgress.progress, flow.progress);
+    EXPECT_TRUE(unheard.progress.isEmpty());
+}
+
+TEST_F(DownloadManagerTest, AFollowerThatStopsWhileOthersAreToldHearsNothingMore) {
+    stub::Reply reply;
+    reply.body = audioBytes(512 * 1024);
+    serve("/media/song.mp3", reply);
+
+    QStringList told;
+    ASSERT_TRUE(manager.download(url("/media/song.mp3"), QStringLiteral("song.mp3"), {}, {}));
+    platform::DownloadTask* task = manager.ongoingDownload(QStringLiteral("song.mp3"));
+    ASSERT_NE(task, nullptr);
+    QObject first;
+    QObject second;
+    // As a row reloaded by the first follower stops following.
+    task->addObserver(
+        first,
+        [&](double) {
+            told << "first";
+            task->removeObserver(second);
+        },
+        [&](const DownloadResult&) { told << "first end"; });
+    task->addObserver(
+        second, [&](double) { told << "second"; }, [&](const DownloadResult&) { told << "second end"; });
+
+    ASSERT_TRUE(waitUntil([&] { return told.contains("first end"); }));
+    EXPECT_FALSE(told.contains("second"));
+    EXPECT_FALSE(told.contains("second end"));
 }
 
 }  // namespace

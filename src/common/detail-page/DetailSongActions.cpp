@@ -49,7 +49,9 @@ void DetailSongActions::onOfflineDownload(const AnyContent& content) {
     if (!checkLoggedIn()) {
         return;
     }
-    startDownload(content.toSongDataModel(), DownloadReports{reloadRows_, reloadRows_}, page_);
+    startDownload(
+        content.toSongDataModel(),
+        DownloadReports{reloadRows_, reloadRows_, [this](const QString& message) { toast(message); }}, page_);
     toast(localized(ToastMessageKey::downloadStart));
 }
 

@@ -12,7 +12,6 @@
 #include "database/DatabaseHandler.h"
 #include "models/ContentType.h"
 #include "platform/DownloadManager.h"
-#include "platform/DownloadTask.h"
 #include "platform/ImageLoader.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Url.h"
@@ -83,16 +82,18 @@ void MusicPlayerVC::postCurrentMusicIndex() {
                                                  {QStringLiteral("artistID"), orNull(song->artistID)}});
 }
 
+// Runs whenever the shown song may have changed: the download button and
+// ring follow the song shown, never the one shown before.
 void MusicPlayerVC::updateFavouriteAndDownloadButtons() {
     const std::optional<SongDataModel> song = currentSong();
     if (!song) {
         return;
     }
-    const DatabaseHandler store{viewContext()};
-    const AppImage heart =
-        store.getFavByContentId(song->contentID) ? AppImage::favourite_fill : AppImage::favourites;
+    const AppImage heart = DatabaseHandler{viewContext()}.getFavByContentId(song->contentID)
+                               ? AppImage::favourite_fill
+                               : AppImage::favourites;
     view_->favouriteButtonn->setImage(heart.image());
-    view_->downloadButton->setSelected(store.getSongBy(song->contentID).has_value());
+    updateDownloadState(*song);
 }
 
 void MusicPlayerVC::updateSongInfo() {
@@ -111,13 +112,13 @@ void MusicPlayerVC::updateSongInfo() {
 }
 
 void MusicPlayerVC::updateDownloadState(const SongDataModel& song) {
-    const std::optional<QString> key = downloadKey(song);
-    if (!key) {
-        return;
-    }
+    downloadFollower_.stop();
     if (DatabaseHandler{viewContext()}.getSongBy(song.contentID)) {
         showDownloadLook(true);
-    } else if (platform::DownloadManager::shared().isDownloadInProgress(*key)) {
+        return;
+    }
+    const std::optional<QString> key = downloadKey(song);
+    if (key && platform::DownloadManager::shared().isDownloadInProgress(*key)) {
         checkDownload(song);
     } else {
         showDownloadLook(false);
@@ -131,41 +132,27 @@ void MusicPlayerVC::showDownloadLook(bool downloaded) {
     view_->downloadButton->setSelected(downloaded);
 }
 
-// Follows the running download of the song: the ring and the button change
-// only while that song is shown. Its record and report come from the
-// download flow itself.
+// Follows the running download of the song with the ring, until it ends or
+// another song is shown. Its record and report come from the download flow.
 void MusicPlayerVC::checkDownload(const SongDataModel& song) {
     const std::optional<QString> key = downloadKey(song);
-    if (!key) {
+    const bool following =
+        key && downloadFollower_.follow(
+                   *key, [this](double fraction) { view_->progressView->setProgress(fraction, true); },
+                   [this](const platform::DownloadResult& result) {
+                       if (!result) {
+                           log(LogLevel::alert, result.error().description);
+                       }
+                       showDownloadLook(result.has_value());
+                   });
+    if (!following) {
+        showDownloadLook(false);
         return;
     }
     view_->downloadButton->setSelected(false);
     view_->downloadButton->setHidden(true);
+    view_->progressView->setProgress(downloadFollower_.task()->progress(), false);
     view_->progressView->setHidden(false);
-    platform::DownloadTask* task = platform::DownloadManager::shared().ongoingDownload(*key);
-    if (task == nullptr) {
-        return;
-    }
-    QPointer<MusicPlayerVC> screen = this;
-    const auto shows = [screen, key] {
-        const std::optional<SongDataModel> shown = screen ? screen->currentSong() : std::nullopt;
-        return shown && downloadKey(*shown) == key;
-    };
-    task->setProgressHandler([screen, shows](double fraction) {
-        if (shows()) {
-            screen->view_->progressView->setProgress(fraction, true);
-            log(LogLevel::info, QStringLiteral("download progress %1").arg(fraction));
-        }
-    });
-    task->setCompletionHandler([screen, shows](const platform::DownloadResult& result) {
-        if (!shows()) {
-            return;
-        }
-        if (!result) {
-            log(LogLevel::alert, result.error().description);
-        }
-        screen->showDownloadLook(result.has_value());
-    });
 }
 
 // The view model's download reports name no song: the look follows the
@@ -180,6 +167,10 @@ void MusicPlayerVC::downloadCompleted() {
     if (const std::optional<SongDataModel> song = currentSong()) {
         updateDownloadState(*song);
     }
+}
+
+void MusicPlayerVC::downloadRefused(const QString& message) {
+    showToast(message);
 }
 
 void MusicPlayerVC::showSongInfo(const SongDataModel& song, const std::optional<QColor>& color) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FollowDownload.h"
 #include "coordinator/MusicPlayerPresenting.h"
 #include "screens/music-player/MusicPlayerAdapter.h"
 #include "screens/music-player/MusicPlayerVM.h"
@@ -73,6 +74,7 @@ public:
     // MusicPlayerVMProtocol
     void downloadCompleted() override;
     void downloadStarted() override;
+    void downloadRefused(const QString& message) override;
     void currentPlaying(qint64 index) override;
     void showPlayingControls() override;
     void showPausedControls() override;
@@ -126,8 +128,8 @@ private:
     bool isUpdate_ = false;
     // Tags artwork answers: only the latest song shown takes them.
     quint64 artworkRequest_ = 0;
-    // The key of the download the screen follows, if any.
-    std::optional<QString> followedDownload_;
+    // The running download of the song shown, if any.
+    DownloadFollower downloadFollower_{*this};
 };
 
 }  // namespace varnoli

@@ -128,10 +128,13 @@ void MusicPlayerVM::changeRepeatMode(AudioPlayerMode repeat, bool shuffle) {
 }
 
 void MusicPlayerVM::startDownload(const SongDataModel& song) {
-    varnoli::startDownload(song,
-                           DownloadReports{.downloadStarted = [this] { delegate_.downloadStarted(); },
-                                           .downloadCompleted = [this] { delegate_.downloadCompleted(); }},
-                           this);
+    varnoli::startDownload(
+        song,
+        DownloadReports{
+            .downloadStarted = [this] { delegate_.downloadStarted(); },
+            .downloadCompleted = [this] { delegate_.downloadCompleted(); },
+            .downloadRefused = [this](const QString& message) { delegate_.downloadRefused(message); }},
+        this);
 }
 
 void MusicPlayerVM::audioPlayerDidChangeStateFrom(AudioPlayer&, const AudioPlayerState&,

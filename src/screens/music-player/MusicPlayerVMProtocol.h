@@ -2,6 +2,7 @@
 
 #include "audio/AudioPlayerTypes.h"
 
+#include <QString>
 #include <QtGlobal>
 
 namespace varnoli {
@@ -15,6 +16,8 @@ public:
     virtual void downloadCompleted() = 0;
     // A download has been handed to the download manager.
     virtual void downloadStarted() = 0;
+    // The download manager refused a download; `message` tells the user so.
+    virtual void downloadRefused(const QString& message) = 0;
     // The engine is about to play the song at `index` of the screen's list.
     virtual void currentPlaying(qint64 index) = 0;
     virtual void showPlayingControls() = 0;

@@ -192,6 +192,10 @@ void MusicVideoPlayerVC::videoDownloadFinished() {
     collectionView->reloadData();
 }
 
+void MusicVideoPlayerVC::videoDownloadRefused(const QString& message) {
+    toast(message);
+}
+
 std::optional<int> MusicVideoPlayerVC::playingRow() const {
     if (index < 0 || index >= videos.size()) {
         return std::nullopt;

@@ -81,6 +81,7 @@ public:
 
     void videoDownloadStarted() override;
     void videoDownloadFinished() override;
+    void videoDownloadRefused(const QString& message) override;
 
 private:
     // `index` when it names a video of the list.

@@ -33,6 +33,12 @@ void MusicVideoPlayerVM::startVideoDownload(const VideoDataModel& video) {
                                           if (screen) {
                                               screen->videoDownloadFinished();
                                           }
+                                      },
+                                  .downloadRefused =
+                                      [screen](const QString& message) {
+                                          if (screen) {
+                                              screen->videoDownloadRefused(message);
+                                          }
                                       }},
                   this);
 }

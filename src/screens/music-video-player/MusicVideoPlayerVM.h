@@ -18,6 +18,8 @@ public:
     virtual void videoDownloadStarted() = 0;
     // The transfer finished and its record is stored.
     virtual void videoDownloadFinished() = 0;
+    // The download manager refused the transfer; `message` tells the user so.
+    virtual void videoDownloadRefused(const QString& message) = 0;
 
 protected:
     ~MusicVideoPlayerVMProtocol() override = default;

@@ -11,7 +11,6 @@
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
 #include "models/ContentConversions.h"
-#include "platform/DownloadManager.h"
 #include "platform/Url.h"
 #include "screens/music-video-player/VideoCard.h"
 #include "screens/music-video-player/VideoMenuView.h"
@@ -21,6 +20,7 @@
 #include "ui/Screen.h"
 
 #include <QMetaEnum>
+#include <QPointer>
 
 #include <chrono>
 
@@ -111,6 +111,7 @@ void MusicVideoTopView::setVideo(const VideoDataModel& shown) {
     stopPlayback();
     chooseSource(shown, sourceRequest_);
     updateDownloadState();
+    checkRunningDownload();
 }
 
 // The downloaded file first, with no request; else the streaming path. A
@@ -160,6 +161,10 @@ void MusicVideoTopView::stopPlayback() {
     ++sourceRequest_;
     videoPlayer->clean();
     playingVideo_.reset();
+    downloadObject.stop();
+    if (video) {
+        showDownloadOption();
+    }
 }
 
 void MusicVideoTopView::updateDownloadState() {
@@ -175,7 +180,11 @@ void MusicVideoTopView::updateDownloadState() {
     favButton->configure(localized(VideoMenuKey::favourites), handler.getFavByContentId(video->contentID)
                                                                   ? AppImage::removeFavourite
                                                                   : AppImage::addToFavourite);
-    if (handler.getSongBy(video->contentID)) {
+    showDownloadOption();
+}
+
+void MusicVideoTopView::showDownloadOption() {
+    if (store().getSongBy(video->contentID)) {
         downloadButton->configure(QStringLiteral("Downloaded"), AppImage::removeDownload);
     } else {
         downloadButton->configure(QStringLiteral("Download"), AppImage::download_video);
@@ -190,13 +199,13 @@ void MusicVideoTopView::checkRunningDownload() {
     downloadButton->setHidden(false);
     const std::optional<QString> key = downloadKey(toSongDataModel(*video));
     if (!key) {
+        downloadObject.stop();
         return;
     }
-    downloadObject = platform::DownloadManager::shared().ongoingDownload(*key);
-    if (store().getSongBy(video->contentID)) {
-        return;
-    }
-    if (downloadObject) {
+    // The header's ring stays hidden; once the download ends, the option says how.
+    const bool running = downloadObject.follow(
+        *key, [](double) {}, [this](const platform::DownloadResult&) { showDownloadOption(); });
+    if (running && !store().getSongBy(video->contentID)) {
         downloadButton->configure(QStringLiteral("Download Cancel"), AppImage::crossPlaylist);
     }
 }
@@ -230,9 +239,9 @@ void MusicVideoTopView::shareTapped() {
 }
 
 void MusicVideoTopView::downloadTapped() {
-    if (downloadObject) {
-        downloadObject->cancel();
-        downloadObject.clear();
+    if (platform::DownloadTask* running = downloadObject.task()) {
+        running->cancel();
+        downloadObject.stop();
         downloadButton->configure(QStringLiteral("Download"), AppImage::download_video);
         if (delegate) {
             delegate->downloadCancelled();

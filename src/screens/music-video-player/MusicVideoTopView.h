@@ -1,12 +1,11 @@
 #pragma once
 
 #include "base/WeakRef.h"
+#include "common/FollowDownload.h"
 #include "models/VideoDataModel.h"
 #include "platform/media/VideoPlayer.h"
 #include "screens/music-video-player/MusicVideoTopViewProtocol.h"
 #include "ui/View.h"
-
-#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -17,10 +16,6 @@ class CircularProgress;
 struct VideoCardParts;
 class VideoMenuView;
 class VideoOptionBar;
-
-namespace platform {
-class DownloadTask;
-}
 
 namespace ui {
 class Label;
@@ -61,19 +56,20 @@ public:
     // The video shown, once one was set.
     std::optional<VideoDataModel> video;
     std::unique_ptr<platform::VideoPlayer> videoPlayer;
-    // The running download of the shown video's file, if any.
-    QPointer<platform::DownloadTask> downloadObject;
+    // Follows the running download of the shown video's file, if any.
+    DownloadFollower downloadObject{*this};
 
     // Shows `video` and plays it. What played before stops at once, and an
     // answer still due for an earlier video is dropped when it comes.
     void setVideo(const VideoDataModel& shown);
     // Plays the address in the player; a text that makes no URL does nothing.
     void playVideo(const QString& urlString);
-    // Stops the player and drops any answer still due, until the next video.
+    // Stops the player and drops any answer still due, until the next video,
+    // and the running download it offered to cancel.
     void stopPlayback();
     // The watch-later, favourite and download options as the store has them.
     void updateDownloadState();
-    // Offers to cancel a running download of the shown video.
+    // Offers to cancel a running download of the shown video, until it ends.
     void checkRunningDownload();
 
 protected:
@@ -86,6 +82,8 @@ private:
     void watchLaterTapped();
     void shareTapped();
     void downloadTapped();
+    // "Downloaded" when the store holds the video's download, else "Download".
+    void showDownloadOption();
     void playerStateChanged(platform::VideoPlayer::State state);
 
     // The latest source asked for; an answer to an earlier one is stale.

@@ -2,17 +2,21 @@
 
 #include "../../screens/ScreenTest.h"
 
+#include "api/DownloadedFiles.h"
 #include "common/MoreMenuModel.h"
 #include "common/MoreMenuVC.h"
 #include "common/TextKeys.h"
 #include "core/AppData.h"
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
+#include "platform/DownloadedFiles.h"
 #include "screens/caller-tune/RBTSetVC.h"
 #include "ui/BottomSheet.h"
 
 #include "WaitUntil.h"
 #include "WaitUntilSettled.h"
+
+#include <QFile>
 
 #include <functional>
 #include <memory>
@@ -136,6 +140,25 @@ TEST_F(DetailSongActionsTest, RemovingADownloadDropsTheRecordAndRedrawsTheRows) 
     withoutUrl.playURL.reset();
     actions->onRemoveDownload(withoutUrl);
     EXPECT_EQ(toasts().texts.size(), 2);
+}
+
+TEST_F(DetailSongActionsTest, RemovingADownloadLeavesTheFileOfAnItemWhoseUrlEndsAlike) {
+    SongDataModel kept = song();
+    kept.contentID = QStringLiteral("71001");
+    kept.playURL = QStringLiteral("http://cdn.example/track.mp3");
+    SongDataModel removed = song();
+    removed.playURL = QStringLiteral("http://cdn.example/music/5102/track.mp3");
+    for (const SongDataModel& item : {kept, removed}) {
+        store().saveSong(item);
+        QFile file(platform::downloadedFilePath(*item.playURL).value());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    actionsFrom(MenuFromType::Artist).onRemoveDownload(removed);
+    EXPECT_FALSE(store().getSongBy(removed.contentID).has_value());
+    EXPECT_FALSE(checkFileExists(*removed.playURL).first);
+    EXPECT_TRUE(store().getSongBy(kept.contentID).has_value());
+    EXPECT_TRUE(checkFileExists(*kept.playURL).first);
 }
 
 // Where a finished download goes, whether the page stays or not.

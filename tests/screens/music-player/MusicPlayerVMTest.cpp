@@ -17,6 +17,7 @@ class RecordingScreen final : public MusicPlayerVMProtocol {
 public:
     void downloadCompleted() override { calls << QStringLiteral("downloadCompleted"); }
     void downloadStarted() override { calls << QStringLiteral("downloadStarted"); }
+    void downloadRefused(const QString& message) override { calls << QStringLiteral("refused ") + message; }
     void currentPlaying(qint64 index) override { calls << QStringLiteral("currentPlaying %1").arg(index); }
     void showPlayingControls() override { calls << QStringLiteral("playingControls"); }
     void showPausedControls() override { calls << QStringLiteral("pausedControls"); }

@@ -17,6 +17,9 @@ class RecordingScreen : public MusicVideoPlayerVMProtocol {
 public:
     void videoDownloadStarted() override { reports << QStringLiteral("started"); }
     void videoDownloadFinished() override { reports << QStringLiteral("finished"); }
+    void videoDownloadRefused(const QString& message) override {
+        reports << QStringLiteral("refused ") + message;
+    }
 
     QStringList reports;
 };

@@ -19,6 +19,7 @@
 #include <QSettings>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace varnoli::test {
@@ -210,6 +211,72 @@ TEST_F(MusicVideoTopViewTest, ARunningDownloadOfTheVideoCanBeCancelled) {
     EXPECT_EQ(owner.calls, QStringList{QStringLiteral("cancelled")});
     clip.release();
     EXPECT_TRUE(waitUntil([&] { return cancelled; }));
+}
+
+// What the header turns to after showing a video whose download runs.
+struct AwayCase {
+    const char* name;
+    std::function<void(MusicVideoTopView&)> leave;
+    // The video whose download a tap then asks for.
+    const char* asked;
+    friend void PrintTo(const AwayCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HeaderAwayTest : public MusicVideoTopViewTest, public ::testing::WithParamInterface<AwayCase> {};
+
+TEST_P(HeaderAwayTest, NeverCancelsTheDownloadOfTheVideoItShowedBefore) {
+    const VideoDataModel downloading = video(QStringLiteral("91001"));
+    stub::Gate clip = provider.hold("GET", "/media/video.avi");
+    std::optional<platform::DownloadResult> ended;
+    ASSERT_TRUE(platform::DownloadManager::shared().download(
+        QUrl(toQString(provider.baseUrl() + "/media/video.avi?name=video%2F91001.mp4")),
+        *downloadKey(toSongDataModel(downloading)), {},
+        [&](const platform::DownloadResult& result) { ended = result; }));
+    header->setVideo(downloading);
+    EXPECT_TRUE(shows(*header->downloadButton, QStringLiteral("Download Cancel"), AppImage::crossPlaylist));
+
+    GetParam().leave(*header);
+    EXPECT_TRUE(waitUntilSettled(clip));
+    EXPECT_TRUE(shows(*header->downloadButton, QStringLiteral("Download"), AppImage::download_video));
+    header->downloadButton->tapGesture();
+    EXPECT_EQ(owner.calls, QStringList{QStringLiteral("download ") + QString::fromUtf8(GetParam().asked)});
+    EXPECT_TRUE(waitUntilSettled(clip));
+    EXPECT_FALSE(ended.has_value()) << "the earlier video's download still runs";
+    clip.release();
+    EXPECT_TRUE(waitUntil([&] { return ended.has_value(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Away, HeaderAwayTest,
+    ::testing::Values(AwayCase{"ToAVideoWhosePathIsRefused",
+                               [](MusicVideoTopView& header) {
+                                   VideoDataModel refused = video(QStringLiteral("91004"));
+                                   refused.playURL = QStringLiteral("restricted/91004.mp4");
+                                   header.setVideo(refused);
+                               },
+                               "91004"},
+                      AwayCase{"ToAVideoWithoutAPlayUrl",
+                               [](MusicVideoTopView& header) {
+                                   VideoDataModel withoutUrl = video(QStringLiteral("91005"));
+                                   withoutUrl.playURL.reset();
+                                   header.setVideo(withoutUrl);
+                               },
+                               "91005"},
+                      AwayCase{"ToNothingPlaying", [](MusicVideoTopView& header) { header.stopPlayback(); },
+                               "91001"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(MusicVideoTopViewTest, TheCancelOfferEndsWithTheDownload) {
+    const VideoDataModel item = video(QStringLiteral("91001"));
+    stub::Gate clip = provider.hold("GET", "/media/video.avi");
+    startDownload(toSongDataModel(item));
+    ASSERT_TRUE(waitUntil([&] { return clip.held() == 1; }));
+    header->setVideo(item);
+    EXPECT_TRUE(shows(*header->downloadButton, QStringLiteral("Download Cancel"), AppImage::crossPlaylist));
+
+    clip.release();
+    ASSERT_TRUE(waitUntil([&] { return store().getSongBy(item.contentID).has_value(); }));
+    EXPECT_TRUE(shows(*header->downloadButton, QStringLiteral("Downloaded"), AppImage::removeDownload));
 }
 
 TEST_F(MusicVideoTopViewTest, TheHeaderHeightIsDecidedOnceFromTheWidthAndThePremiumFlag) {

@@ -3,10 +3,10 @@
 #include "common/AppColor.h"
 #include "common/AppImage.h"
 #include "common/CircularProgress.h"
-#include "common/FollowDownload.h"
 #include "common/ItemDownload.h"
 #include "coordinator/MusicPlayerPresenting.h"
 #include "core/ImageViewLoading.h"
+#include "core/Log.h"
 #include "core/TextHelpers.h"
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
@@ -124,34 +124,30 @@ void PDHTrendingNowCell::musicState() {
 }
 
 void PDHTrendingNowCell::checkDownload(const SongDataModel& item) {
+    downloadFollower_.stop();
     if (store().getSongBy(item.contentID)) {
         showDownloadButton(true);
         return;
     }
     const std::optional<QString> key = downloadKey(item);
-    const bool following = key && followDownload(*key, *this,
-                                                 DownloadRowLook{
-                                                     .showsItem = [this, key = *key] { return shows(key); },
-                                                     .showProgress =
-                                                         [this](double fraction) {
-                                                             progressView->setProgress(fraction, true);
-                                                             progressView->setHidden(false);
-                                                             downloadButton->setHidden(true);
-                                                         },
-                                                     .showDownloaded =
-                                                         [this] {
-                                                             showDownloadButton(true);
-                                                             progressView->setProgress(0.0, true);
-                                                         },
-                                                     .showOtherItem = [this] { showDownloadButton(false); },
-                                                 });
+    const bool following = key && downloadFollower_.follow(
+                                      *key,
+                                      [this](double fraction) {
+                                          progressView->setProgress(fraction, true);
+                                          progressView->setHidden(false);
+                                          downloadButton->setHidden(true);
+                                      },
+                                      [this](const platform::DownloadResult& result) {
+                                          if (!result) {
+                                              log(LogLevel::alert, result.error().description);
+                                              return;
+                                          }
+                                          showDownloadButton(true);
+                                          progressView->setProgress(0.0, true);
+                                      });
     if (!following) {
         showDownloadButton(false);
     }
-}
-
-bool PDHTrendingNowCell::shows(const QString& key) const {
-    return song && downloadKey(*song) == key;
 }
 
 void PDHTrendingNowCell::showDownloadButton(bool downloaded) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FollowDownload.h"
 #include "models/SongDataModel.h"
 #include "ui/TableView.h"
 
@@ -68,8 +69,9 @@ protected:
 
 private:
     void showDownloadButton(bool downloaded);
-    // Whether the row still shows the episode downloading under `key`.
-    bool shows(const QString& key) const;
+
+    // The running download of the episode shown.
+    DownloadFollower downloadFollower_{*this};
 };
 
 }  // namespace varnoli
