@@ -8,6 +8,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -60,6 +61,10 @@ public:
 
     // The video shown, once one was set.
     std::optional<VideoDataModel> video;
+    // Told whether the player entered (true) or left full screen; does
+    // nothing until the owner sets it. The embedded player has no
+    // full-screen mode yet, so nothing calls it today.
+    std::function<void(bool isFullscreen)> onFullscreen = [](bool) {};
     std::unique_ptr<platform::VideoPlayer> videoPlayer;
     // The running download of the shown video's file, if any.
     QPointer<platform::DownloadTask> downloadObject;
