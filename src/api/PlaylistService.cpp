@@ -1,6 +1,7 @@
 #include "api/PlaylistService.h"
 
 #include "core/AppData.h"
+#include "core/Log.h"
 #include "models/catalogue/SuccessResponse.h"
 
 #include <QJsonDocument>
@@ -44,8 +45,11 @@ void sendChange(APIServiceCore::Endpoint endpoint, StatusCompletion complete, co
             } else if (response.result->message) {
                 complete(std::nullopt, response.result->message);
             } else {
-                complete(std::nullopt,
-                         QStringLiteral("The playlist reply carried neither a status nor a message."));
+                // Nothing to tell the user; the caller's wait still ends.
+                log(LogLevel::warn, QStringLiteral("A playlist change came back with neither status nor "
+                                                   "message: %1")
+                                        .arg(response.reply.summary()));
+                complete(std::nullopt, std::nullopt);
             }
         },
         context);

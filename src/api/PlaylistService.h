@@ -9,7 +9,8 @@ namespace varnoli {
 // Curated playlists, and the signed-in user's own playlists.
 class APIServiceCore::PlaylistService {
 public:
-    // The reply's status text, or else its message, or else the error text.
+    // The reply's status text, or else its message, or else the error text;
+    // neither when a successful reply carried neither.
     using StatusCompletion = std::function<void(std::optional<QString> status, std::optional<QString> error)>;
 
     // Both send only the "Client" header.

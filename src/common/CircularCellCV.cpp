@@ -1,6 +1,7 @@
 #include "common/CircularCellCV.h"
 
 #include "common/AppColor.h"
+#include "common/AppImage.h"
 #include "core/ImageViewLoading.h"
 #include "models/ArtistDataModel.h"
 #include "models/feature/HomeResponse.h"
@@ -39,9 +40,8 @@ void CircularCellCV::configure(const PatchModel& patch) {
 
 void CircularCellCV::configure(const ArtistDataModel& artist) {
     titleLabel->setText(artist.artistName.value_or(QString()));
-    if (artist.image) {
-        loadSizedImage(*imageIV, *artist.image, kPicturePixels);
-    }
+    loadSizedImage(*imageIV, artist.image.value_or(QString()), kPicturePixels,
+                   AppImage(AppImage::tmp).image());
 }
 
 void CircularCellCV::layoutSubviews() {

@@ -28,7 +28,8 @@ public:
     void awakeFromNib() override;
 
     void configure(const PatchModel& patch);
-    // An artist without a picture keeps the one the cell shows.
+    // An artist without a picture shows the placeholder, never the picture
+    // of the artist a reused tile showed before.
     void configure(const ArtistDataModel& artist);
 
     QPointer<ui::ImageView> imageIV;

@@ -21,6 +21,9 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 const QString kStrokeEndKey = QStringLiteral("strokeEnd");
 const QString kDefaultPercentFormat = QStringLiteral("%.f%%");
+constexpr std::chrono::milliseconds kTitleMove{300};
+// Nearly critical: the title settles into its slot with barely a bounce.
+constexpr ui::Animator::Spring kTitleSpring{.damping = 0.9};
 
 // Whether printing one number with `format` is safe: it holds exactly one
 // floating-point conversion besides "%%".
@@ -28,6 +31,15 @@ bool takesOneNumber(const QString& format) {
     static const QRegularExpression oneNumber(
         QStringLiteral("^(?:[^%]|%%)*%[-+ #0]*[0-9]*(?:\\.[0-9]*)?[fFeEgGaA](?:[^%]|%%)*$"));
     return oneNumber.match(format).hasMatch();
+}
+
+// The case of `Enum`, whose raw values run from 0 to `last`, with this raw value.
+template <class Enum>
+std::optional<Enum> caseWithRawValue(int rawValue, Enum last) {
+    if (rawValue < 0 || rawValue > static_cast<int>(last)) {
+        return std::nullopt;
+    }
+    return static_cast<Enum>(rawValue);
 }
 
 QColor faintWhite() {
@@ -62,6 +74,14 @@ double rotation(CircularProgress::Orientation orientation) {
 }
 
 }  // namespace
+
+std::optional<CircularProgress::LineCap> CircularProgress::lineCapFromRawValue(int rawValue) {
+    return caseWithRawValue(rawValue, LineCap::square);
+}
+
+std::optional<CircularProgress::Orientation> CircularProgress::orientationFromRawValue(int rawValue) {
+    return caseWithRawValue(rawValue, Orientation::bottom);
+}
 
 CircularProgress::CircularProgress(QWidget* parent)
     : ui::View(parent),
@@ -139,11 +159,13 @@ void CircularProgress::applyStyle() {
     if (titleShown) {
         const QRectF slot = titleSlot(orientation_ == Orientation::top ? 0 : bounds().height() - 50);
         QPointer<ui::Label> label = titleLabel_;
-        ui::Animator::current().animate(std::chrono::milliseconds(300), [label, slot] {
-            if (label) {
-                label->setFrame(slot);
-            }
-        });
+        ui::Animator::current().animate(kTitleMove, ui::Animator::Duration::zero(), kTitleSpring,
+                                        [label, slot] {
+                                            if (label) {
+                                                label->setFrame(slot);
+                                            }
+                                        },
+                                        {});
     }
     const QTransform turn = QTransform().rotateRadians(rotation(orientation_));
     progressShape_->setTransform(turn);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace varnoli {
 
@@ -25,9 +26,13 @@ class CircularProgress : public ui::View {
     Q_OBJECT
 
 public:
-    enum class LineCap { round, butt, square };
+    enum class LineCap : int { round = 0, butt = 1, square = 2 };
     // The side of the ring where the arc starts.
-    enum class Orientation { left, top, right, bottom };
+    enum class Orientation : int { left = 0, top = 1, right = 2, bottom = 3 };
+
+    // The case with this raw value; none outside the cases.
+    static std::optional<LineCap> lineCapFromRawValue(int rawValue);
+    static std::optional<Orientation> orientationFromRawValue(int rawValue);
 
     explicit CircularProgress(QWidget* parent = nullptr);
     ~CircularProgress() override;

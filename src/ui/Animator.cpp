@@ -1,6 +1,7 @@
 #include "ui/Animator.h"
 
 #include "ui/Button.h"
+#include "ui/SpringCurve.h"
 #include "ui/View.h"
 
 #include <QApplication>
@@ -9,14 +10,19 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <vector>
 
 namespace varnoli::ui {
 
 namespace {
 
-QEasingCurve easing() {
-    return QEasingCurve(QEasingCurve::InOutQuad);
+// The share of a move made at a share of its time.
+using Curve = std::function<double(double time)>;
+
+double easeInOut(double time) {
+    static const QEasingCurve curve(QEasingCurve::InOutQuad);
+    return curve.valueForProgress(time);
 }
 
 struct ViewState {
@@ -68,13 +74,15 @@ QColor mix(const QColor& from, const QColor& to, double t) {
         float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
+// A spring carries frames past their end and back; alphas and colours stop there.
 ViewState between(const ViewState& from, const ViewState& to, double t) {
-    const auto lerp = [t](double a, double b) { return a + (b - a) * t; };
-    const QRectF frame(lerp(from.frame.x(), to.frame.x()), lerp(from.frame.y(), to.frame.y()),
-                       lerp(from.frame.width(), to.frame.width()),
-                       lerp(from.frame.height(), to.frame.height()));
-    return {frame, lerp(from.alpha, to.alpha), mix(from.background, to.background, t),
-            lerp(from.titleAlpha, to.titleAlpha), lerp(from.imageAlpha, to.imageAlpha)};
+    const auto lerp = [](double a, double b, double share) { return a + (b - a) * share; };
+    const QRectF frame(lerp(from.frame.x(), to.frame.x(), t), lerp(from.frame.y(), to.frame.y(), t),
+                       lerp(from.frame.width(), to.frame.width(), t),
+                       lerp(from.frame.height(), to.frame.height(), t));
+    const double shade = std::clamp(t, 0.0, 1.0);
+    return {frame, lerp(from.alpha, to.alpha, shade), mix(from.background, to.background, shade),
+            lerp(from.titleAlpha, to.titleAlpha, shade), lerp(from.imageAlpha, to.imageAlpha, shade)};
 }
 
 std::vector<std::pair<QPointer<View>, ViewState>> snapshot() {
@@ -104,10 +112,32 @@ class QtAnimator : public Animator {
 public:
     void animate(Duration duration, Duration delay, std::function<void()> changes,
                  Completion completion) override {
+        play(duration, delay, easeInOut, std::move(changes), std::move(completion));
+    }
+
+    void animate(Duration duration, Duration delay, Spring spring, std::function<void()> changes,
+                 Completion completion) override {
+        play(
+            duration, delay, [spring](double time) { return springProgress(spring, time); },
+            std::move(changes), std::move(completion));
+    }
+
+    void animateProgress(Duration duration, std::function<void(double)> step,
+                         Completion completion) override {
+        run(duration, easeInOut, std::move(step), std::move(completion));
+    }
+
+    void after(Duration delay, std::function<void()> work) override {
+        QTimer::singleShot(delay, QCoreApplication::instance(), std::move(work));
+    }
+
+private:
+    void play(Duration duration, Duration delay, Curve curve, std::function<void()> changes,
+              Completion completion) {
         if (delay > Duration::zero()) {
-            after(delay, [this, duration, changes = std::move(changes),
+            after(delay, [this, duration, curve = std::move(curve), changes = std::move(changes),
                           completion = std::move(completion)]() mutable {
-                animate(duration, Duration::zero(), std::move(changes), std::move(completion));
+                play(duration, Duration::zero(), std::move(curve), std::move(changes), std::move(completion));
             });
             return;
         }
@@ -142,8 +172,8 @@ public:
         for (const Track& track : *tracks) {
             apply(*track.view, track.from, track.from, track.to);
         }
-        animateProgress(
-            duration,
+        run(
+            duration, std::move(curve),
             [tracks, generation](double t) {
                 for (const Track& track : *tracks) {
                     if (track.view != nullptr && owners().value(track.view) == generation) {
@@ -163,25 +193,20 @@ public:
             });
     }
 
-    void animateProgress(Duration duration, std::function<void(double)> step,
-                         Completion completion) override {
+    // Calls `step` with the curve's share of the move as time passes; the last call is 1.
+    static void run(Duration duration, Curve curve, std::function<void(double)> step, Completion completion) {
         auto* animation = new QVariantAnimation(QCoreApplication::instance());
         animation->setStartValue(0.0);
         animation->setEndValue(1.0);
         animation->setDuration(int(duration.count()));
-        animation->setEasingCurve(easing());
         QObject::connect(animation, &QVariantAnimation::valueChanged, animation,
-                         [step](const QVariant& value) { step(value.toDouble()); });
+                         [step, curve](const QVariant& value) { step(curve(value.toDouble())); });
         QObject::connect(animation, &QVariantAnimation::finished, animation, [completion] {
             if (completion) {
                 completion(true);
             }
         });
         animation->start(QAbstractAnimation::DeleteWhenStopped);
-    }
-
-    void after(Duration delay, std::function<void()> work) override {
-        QTimer::singleShot(delay, QCoreApplication::instance(), std::move(work));
     }
 };
 

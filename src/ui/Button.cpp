@@ -30,6 +30,11 @@ void Button::setImage(const QImage& image, int state) {
     update();
 }
 
+void Button::setImageForAllStates(const QImage& image) {
+    images_ = {};
+    setImage(image);
+}
+
 void Button::setTitleAlpha(double alpha) {
     titleAlpha_ = std::clamp(alpha, 0.0, 1.0);
     update();

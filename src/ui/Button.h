@@ -25,6 +25,9 @@ public:
     void setTitleColor(const QColor& color, int state = Normal);
     QImage image(int state = Normal) const { return images_.value(state); }
     void setImage(const QImage& image, int state = Normal);
+    // One image whatever the state, in place of any set per state; a null
+    // image shows none.
+    void setImageForAllStates(const QImage& image);
     QImage currentImage() const { return image(state()); }
     // How opaque the title and the image are drawn, apart from the button's own alpha.
     double titleAlpha() const { return titleAlpha_; }

@@ -21,6 +21,11 @@ void InstantAnimator::animate(Duration, Duration delay, std::function<void()> ch
     run();
 }
 
+void InstantAnimator::animate(Duration duration, Duration delay, Spring, std::function<void()> changes,
+                              Completion completion) {
+    animate(duration, delay, std::move(changes), std::move(completion));
+}
+
 void InstantAnimator::animateProgress(Duration, std::function<void(double)> step, Completion completion) {
     if (step) {
         step(1.0);

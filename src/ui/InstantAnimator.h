@@ -13,6 +13,9 @@ class InstantAnimator : public Animator {
 public:
     void animate(Duration duration, Duration delay, std::function<void()> changes,
                  Completion completion) override;
+    void animate(Duration duration, Duration delay, Spring spring, std::function<void()> changes,
+                 Completion completion) override;
+    using Animator::animate;
     void animateProgress(Duration duration, std::function<void(double progress)> step,
                          Completion completion) override;
     void after(Duration delay, std::function<void()> work) override;

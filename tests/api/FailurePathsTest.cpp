@@ -118,8 +118,6 @@ TEST_F(FailurePathsTest, EveryFailureCompletesExactlyOnceAndSaysWhatKindItWas) {
         {kTrack, "body of another shape", replying(200, "[]"), Kind::Decoding},
         {kPlaylistChange, "address makes no URL", withApiBaseUrl("not a url"), std::nullopt, 0,
          APIServiceCore::unmadeUrlDescription()},
-        {kPlaylistChange, "neither status nor message", replying(200, "{}"), std::nullopt, 0,
-         QStringLiteral("The playlist reply carried neither a status nor a message.")},
         {kPlaylistChange, "server error with a page", replying(500, html), std::nullopt},
         {kStreamingPath, "address makes no URL", withApiBaseUrl("not a url"), std::nullopt, 0, unable},
         {kStreamingPath, "conflict without a message", replying(409, "{}"), std::nullopt, 0, unable},

@@ -136,9 +136,8 @@ TEST_F(PlaylistTest, AChangeHandsOnASuccessfulRepliesStatusOrElseItsMessage) {
         {409, R"({"Message":"Name taken"})", 1, std::nullopt, QStringLiteral("Name taken")},
         // Qt files a 400 under protocol errors; it is still a reply.
         {400, R"({"Message":"Bad name"})", 1, std::nullopt, QStringLiteral("Bad name")},
-        // Neither still ends the wait.
-        {200, "{}", 1, std::nullopt,
-         QStringLiteral("The playlist reply carried neither a status nor a message.")},
+        // Neither still ends the wait, with nothing to tell.
+        {200, "{}", 1, std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         provider.script("POST", "/api/v5/Playlist/PostUserplayList", stub::Reply::json(c.status, c.body), 1);

@@ -7,8 +7,11 @@
 #include "ui/Label.h"
 #include "ui/ShapeLayer.h"
 
+#include <chrono>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace varnoli {
 namespace {
@@ -143,6 +146,43 @@ TEST_F(CircularProgressTest, ShowsTheTitleOnlyAboveOrBelowTheRing) {
         EXPECT_EQ(ring.titleLabel()->isHidden(), !c.shown) << int(c.orientation);
         EXPECT_EQ(ring.titleLabel()->frame(), QRectF(0, c.titleY, 100, 42)) << int(c.orientation);
         EXPECT_EQ(ring.titleLabel()->text(), "Saving");
+    }
+}
+
+// Runs animations at once and notes each spring asked for, with its duration.
+class SpringNotingAnimator : public ui::InstantAnimator {
+public:
+    using ui::InstantAnimator::animate;
+    void animate(Duration duration, Duration delay, Spring spring, std::function<void()> changes,
+                 Completion completion) override {
+        springs.emplace_back(duration, spring.damping);
+        ui::InstantAnimator::animate(duration, delay, spring, std::move(changes), std::move(completion));
+    }
+    std::vector<std::pair<Duration, double>> springs;
+};
+
+TEST_F(CircularProgressTest, TheTitleSpringsIntoItsSlotBarelyBouncing) {
+    ScopedService<ui::Animator> slot{std::make_unique<SpringNotingAnimator>()};
+    const auto& noted = static_cast<const SpringNotingAnimator&>(*slot);
+    ring.setNeedsLayout();
+    ring.layoutIfNeeded();
+    using Spring = std::pair<ui::Animator::Duration, double>;
+    EXPECT_EQ(noted.springs, std::vector<Spring>{Spring(std::chrono::milliseconds(300), 0.9)});
+    EXPECT_EQ(ring.titleLabel()->frame(), QRectF(0, 0, 100, 42));
+}
+
+TEST(CircularProgressCases, ComeFromRawValuesWithinTheirRangeOnly) {
+    using LineCap = CircularProgress::LineCap;
+    using Orientation = CircularProgress::Orientation;
+    EXPECT_EQ(CircularProgress::lineCapFromRawValue(0), LineCap::round);
+    EXPECT_EQ(CircularProgress::lineCapFromRawValue(2), LineCap::square);
+    EXPECT_EQ(CircularProgress::orientationFromRawValue(1), Orientation::top);
+    EXPECT_EQ(CircularProgress::orientationFromRawValue(3), Orientation::bottom);
+    for (const int outside : {-1, 4}) {
+        EXPECT_EQ(CircularProgress::orientationFromRawValue(outside), std::nullopt) << outside;
+    }
+    for (const int outside : {-1, 3}) {
+        EXPECT_EQ(CircularProgress::lineCapFromRawValue(outside), std::nullopt) << outside;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "WaitUntil.h"
 
 #include "common/AppColor.h"
+#include "common/AppImage.h"
 #include "common/BottomSheetAttributes.h"
 #include "common/CircularCellCV.h"
 #include "common/CommonFooter.h"
@@ -81,7 +82,7 @@ TEST(BottomSheetAttributes, AreFullWidthAtTheHeightAskedOverAHalfDimmedScreen) {
 
 using RoundTilePictures = test::ProviderTest;
 
-TEST_F(RoundTilePictures, LoadThe300PixelFormAndAnArtistWithoutOneKeepsThePictureShown) {
+TEST_F(RoundTilePictures, LoadThe300PixelFormAndAnArtistWithoutOneShowsThePlaceholder) {
     const QString images = test::toQString(provider.baseUrl()) + "/media/images/";
     auto* cell = ui::make<CircularCellCV>();
 
@@ -97,13 +98,14 @@ TEST_F(RoundTilePictures, LoadThe300PixelFormAndAnArtistWithoutOneKeepsThePictur
     artist.artistName = QStringLiteral("Mira Sen");
     cell->configure(artist);
     EXPECT_EQ(cell->titleLabel->text(), "Mira Sen");
-    EXPECT_EQ(cell->imageIV->image(), album);
+    const QImage placeholder = AppImage(AppImage::tmp).image();
+    EXPECT_EQ(cell->imageIV->image(), placeholder);
 
     artist.image = images + "<$size$>/artist/3101.jpg";
     cell->configure(artist);
     ASSERT_TRUE(test::waitUntil([&] {
         const QImage shown = cell->imageIV->image();
-        return !shown.isNull() && shown != album;
+        return !shown.isNull() && shown != album && shown != placeholder;
     }));
     EXPECT_EQ(provider.requestsTo("/media/images/300/artist/3101.jpg").size(), 1u);
     delete cell;

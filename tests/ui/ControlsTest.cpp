@@ -1,5 +1,6 @@
 #include "UiTest.h"
 
+#include "ui/Button.h"
 #include "ui/Slider.h"
 #include "ui/Switch.h"
 #include "ui/TextField.h"
@@ -19,6 +20,26 @@ TEST_F(ControlsTest, ATapFlipsASwitchAndSaysSo) {
     EXPECT_TRUE(toggle.isOn());
     toggle.setOn(false);
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ControlsTest, OneImageForAllStatesReplacesThoseSetPerState) {
+    const auto filled = [](Qt::GlobalColor color) {
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(color);
+        return image;
+    };
+    Button button;
+    button.setImage(filled(Qt::red));
+    button.setImage(filled(Qt::green), Control::Selected);
+    button.setImage(filled(Qt::blue), Control::Selected | Control::Highlighted);
+
+    button.setImageForAllStates(filled(Qt::black));
+    for (int state = 0; state <= (Control::Highlighted | Control::Disabled | Control::Selected); ++state) {
+        EXPECT_EQ(button.image(state), filled(Qt::black)) << state;
+    }
+    button.setImageForAllStates(QImage());
+    button.setSelected(true);
+    EXPECT_TRUE(button.currentImage().isNull());
 }
 
 TEST_F(ControlsTest, DraggingASliderMovesItsValueWithinItsRange) {

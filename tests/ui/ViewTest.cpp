@@ -135,26 +135,40 @@ TEST_F(ViewTest, DelayedWorkWaitsForItsTime) {
 
 TEST(AnimatorTest, TheRealAnimatorStartsFromTheOldValuesAndEndsOnTheNew) {
     const auto animator = Animator::makeDefault();
-    View window;
-    window.setFrame(QRectF(0, 0, 200, 200));
-    auto* moving = new View;
-    window.addSubview(moving);
-    View& view = *moving;
-    view.setFrame(QRectF(0, 0, 10, 10));
-    window.show();
-    std::optional<bool> finished;
-    animator->animate(
-        std::chrono::milliseconds(60),
-        [&view] {
-            view.setFrame(QRectF(100, 0, 10, 10));
-            view.setAlpha(0.5);
-        },
-        [&finished](bool done) { finished = done; });
-    EXPECT_EQ(view.frame(), QRectF(0, 0, 10, 10));
-    ASSERT_TRUE(test::waitUntil([&] { return finished.has_value(); }));
-    EXPECT_TRUE(*finished);
-    EXPECT_EQ(view.frame(), QRectF(100, 0, 10, 10));
-    EXPECT_DOUBLE_EQ(view.alpha(), 0.5);
+    using Play = std::function<void(std::function<void()>, Animator::Completion)>;
+    const std::pair<const char*, Play> curves[] = {
+        {"eased",
+         [&animator](std::function<void()> changes, Animator::Completion completion) {
+             animator->animate(std::chrono::milliseconds(60), std::move(changes), std::move(completion));
+         }},
+        // A bouncy spring swings the frame past its end, but stops on it.
+        {"spring",
+         [&animator](std::function<void()> changes, Animator::Completion completion) {
+             animator->animate(std::chrono::milliseconds(60), std::chrono::milliseconds(0),
+                               Animator::Spring{.damping = 0.3}, std::move(changes), std::move(completion));
+         }},
+    };
+    for (const auto& [name, play] : curves) {
+        View window;
+        window.setFrame(QRectF(0, 0, 200, 200));
+        auto* moving = new View;
+        window.addSubview(moving);
+        View& view = *moving;
+        view.setFrame(QRectF(0, 0, 10, 10));
+        window.show();
+        std::optional<bool> finished;
+        play(
+            [&view] {
+                view.setFrame(QRectF(100, 0, 10, 10));
+                view.setAlpha(0.5);
+            },
+            [&finished](bool done) { finished = done; });
+        EXPECT_EQ(view.frame(), QRectF(0, 0, 10, 10)) << name;
+        ASSERT_TRUE(test::waitUntil([&] { return finished.has_value(); })) << name;
+        EXPECT_TRUE(*finished) << name;
+        EXPECT_EQ(view.frame(), QRectF(100, 0, 10, 10)) << name;
+        EXPECT_DOUBLE_EQ(view.alpha(), 0.5) << name;
+    }
 
     bool ran = false;
     animator->after(std::chrono::milliseconds(10), [&ran] { ran = true; });

@@ -85,8 +85,8 @@ void AlbumTopCell::awakeFromNib() {
     imageContentView->layer().setShadowOpacity(1);
     imageContentView->layer().setShadowRadius(36);
     imageContentView->layer().setShadowOffset(QPointF(0, 28));
-    playButton->setImage(AppImage(AppImage::playCircleFillMusic).image());
-    playButton->setImage(AppImage(AppImage::pauseCircleFillMusic).image(), ui::Control::Selected);
+    playButton->setImage(AppImage(AppImage::playFill).image());
+    playButton->setImage(AppImage(AppImage::pauseFill).image(), ui::Control::Selected);
     favouriteButton->setImage(AppImage(AppImage::favourites).image());
     favouriteButton->setImage(AppImage(AppImage::favourite_fill).image(), ui::Control::Selected);
     platform::NotificationCenter::shared().addObserver(

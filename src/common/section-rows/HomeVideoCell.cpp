@@ -1,6 +1,6 @@
 #include "common/section-rows/HomeVideoCell.h"
 
-#include "common/AppColor.h"
+#include "common/section-rows/VideoTile.h"
 #include "core/ImageViewLoading.h"
 #include "models/VideoDataModel.h"
 #include "platform/Url.h"
@@ -10,27 +10,14 @@
 
 namespace varnoli {
 
-namespace {
-
-constexpr double kCornerRadius = 8;
-constexpr double kTextInset = 8;
-constexpr double kTitleHeight = 18;
-constexpr double kSubtitleHeight = 16;
-
-}  // namespace
-
 HomeVideoCell::HomeVideoCell()
     : imageIV(new ui::ImageView),
       overlayView(new ui::View),
       titleLabel(new ui::Label),
       subtitleLabel(new ui::Label),
       layer0(std::make_shared<ui::GradientLayer>()) {
-    imageIV->setContentMode(ui::ContentMode::ScaleAspectFill);
-    imageIV->setClipsToBounds(true);
-    imageIV->setCornarRadius(kCornerRadius);
+    tile().style();
     overlayView->setUserInteractionEnabled(false);
-    titleLabel->setFont(ui::Font::system(13, ui::Font::Weight::Semibold));
-    subtitleLabel->setFont(ui::Font::system(11));
     for (ui::View* view : {static_cast<ui::View*>(imageIV), overlayView, static_cast<ui::View*>(titleLabel),
                            static_cast<ui::View*>(subtitleLabel)}) {
         contentView()->addSubview(view);
@@ -39,15 +26,14 @@ HomeVideoCell::HomeVideoCell()
 
 void HomeVideoCell::awakeFromNib() {
     overlayView->layer().addSublayer(layer0);
-    // Transparent at the top to nearly black at the bottom, so the texts read on any picture.
+    // Transparent at the top to nearly black at the foot of the picture.
     layer0->setColors({QColor::fromRgbF(0, 0, 0, 0), QColor::fromRgbF(0.033f, 0.02f, 0.02f, 0.8f)});
     layer0->setLocations({0, 0.85});
     layer0->setStartPoint(QPointF(0.5, 0));
     layer0->setEndPoint(QPointF(0.5, 1));
-    overlayView->setCornarRadius(kCornerRadius);
+    overlayView->setCornarRadius(imageIV->cornarRadius());
     overlayView->setClipsToBounds(true);
-    titleLabel->setTextColor(AppColor::white());
-    subtitleLabel->setTextColor(AppColor::border());
+    tile().colourTexts();
 }
 
 void HomeVideoCell::configure(const VideoDataModel& video) {
@@ -56,16 +42,16 @@ void HomeVideoCell::configure(const VideoDataModel& video) {
     loadImage(*imageIV, platform::makeUrl(video.image));
 }
 
+VideoTile HomeVideoCell::tile() const {
+    return {*imageIV, *titleLabel, *subtitleLabel};
+}
+
 void HomeVideoCell::layoutSubviews() {
     ui::CollectionViewCell::layoutSubviews();
-    const QRectF area = contentView()->bounds();
-    imageIV->setFrame(area);
-    overlayView->setFrame(area);
+    tile().layOut(contentView()->bounds());
+    // The gradient lies over the picture only, so the texts under it stay on the page.
+    overlayView->setFrame(imageIV->frame());
     layer0->setFrame(overlayView->bounds());
-    const double width = std::max(0.0, area.width() - 2 * kTextInset);
-    const double subtitleTop = area.height() - kTextInset - kSubtitleHeight;
-    subtitleLabel->setFrame(QRectF(kTextInset, subtitleTop, width, kSubtitleHeight));
-    titleLabel->setFrame(QRectF(kTextInset, subtitleTop - kTitleHeight, width, kTitleHeight));
 }
 
 }  // namespace varnoli

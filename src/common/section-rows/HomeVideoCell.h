@@ -7,6 +7,7 @@
 namespace varnoli {
 
 struct VideoDataModel;
+struct VideoTile;
 
 namespace ui {
 class GradientLayer;
@@ -14,8 +15,8 @@ class ImageView;
 class Label;
 }  // namespace ui
 
-// A video picture under a dark gradient, with the title and the artist over
-// it: the tile of the home video row.
+// A video picture darkened towards its foot by a gradient, with the title
+// and the artist under it: the tile of the home video row.
 class HomeVideoCell : public ui::CollectionViewCell {
     Q_OBJECT
 
@@ -37,6 +38,9 @@ public:
 
 protected:
     void layoutSubviews() override;
+
+private:
+    VideoTile tile() const;
 };
 
 }  // namespace varnoli

@@ -5,6 +5,7 @@
 namespace varnoli {
 
 struct VideoDataModel;
+struct VideoTile;
 
 namespace ui {
 class ImageView;
@@ -31,6 +32,9 @@ public:
 
 protected:
     void layoutSubviews() override;
+
+private:
+    VideoTile tile() const;
 };
 
 }  // namespace varnoli

@@ -45,6 +45,8 @@ void MusicVideoPlayerVC::loadView() {
 
 void MusicVideoPlayerVC::viewDidLoad() {
     navBar->titleLabel->setText(localized(ToastMessageKey::back));
+    // Entering or leaving full screen changes what the screen holds.
+    topView->onFullscreen = [this](bool) { relayout(); };
     if (const std::optional<int> row = playingRow()) {
         topView->setVideo(videos.at(*row));
     }
@@ -83,6 +85,11 @@ void MusicVideoPlayerVC::viewDidLayoutSubviews() {
     topView->setFrame(QRectF(0, BackSearchBar::kHeight, bounds.width(), headerHeight));
     const double listTop = BackSearchBar::kHeight + headerHeight;
     collectionView->setFrame(QRectF(0, listTop, bounds.width(), std::max(0.0, bounds.height() - listTop)));
+}
+
+void MusicVideoPlayerVC::relayout() {
+    view()->setNeedsLayout();
+    view()->layoutIfNeeded();
 }
 
 void MusicVideoPlayerVC::onBackPressed() {

@@ -84,6 +84,8 @@ public:
     void videoDownloadRefused(const QString& message) override;
 
 private:
+    // Lays the screen's views out again at once.
+    void relayout();
     // `index` when it names a video of the list.
     std::optional<int> playingRow() const;
     void selectPlayingRow(bool animated, ui::ScrollPosition position);

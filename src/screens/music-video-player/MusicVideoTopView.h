@@ -7,6 +7,7 @@
 #include "screens/music-video-player/MusicVideoTopViewProtocol.h"
 #include "ui/View.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -55,6 +56,10 @@ public:
 
     // The video shown, once one was set.
     std::optional<VideoDataModel> video;
+    // Told whether the player entered (true) or left full screen; does
+    // nothing until the owner sets it. The embedded player has no
+    // full-screen mode yet, so nothing calls it today.
+    std::function<void(bool isFullscreen)> onFullscreen = [](bool) {};
     std::unique_ptr<platform::VideoPlayer> videoPlayer;
     // Follows the running download of the shown video's file, if any.
     DownloadFollower downloadObject{*this};

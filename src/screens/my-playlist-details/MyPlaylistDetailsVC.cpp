@@ -42,7 +42,8 @@ void MyPlaylistDetailsVC::viewDidLoad() {
     DetailPageVC::viewDidLoad();
     navBar->titleLabel->setText(playlistData.name.value_or(QString()));
     moreButton = navBar->searchButton;
-    moreButton->setImage(AppImage(AppImage::more).image());
+    // The bar's button came with the search image; none of it may show.
+    moreButton->setImageForAllStates(AppImage(AppImage::more).image());
 
     adapter = std::make_unique<MyPlaylistDetailsAdapter>(this, playlistData, gradientLayer);
     vm = std::make_unique<MyPlaylistDetailsVM>(this);

@@ -34,14 +34,16 @@ WebPagePolicy::Origin WebPagePolicy::originOf(const QUrl& url) {
 }
 
 WebPagePolicy::Decision WebPagePolicy::decide(const QUrl& url, bool isMainFrame) const {
+    // The return address may be the host app's own scheme, so it is matched
+    // before anything that is not a web page is refused.
+    if (isMainFrame && returnAddress_ && url.toString(QUrl::FullyEncoded) == *returnAddress_) {
+        return Decision::returnToLibrary;
+    }
     if (!isWebUrl(url)) {
         return Decision::refuse;
     }
     if (!isMainFrame) {
         return Decision::follow;
-    }
-    if (returnAddress_ && url.toString(QUrl::FullyEncoded) == *returnAddress_) {
-        return Decision::returnToLibrary;
     }
     const bool known = origins_.contains(originOf(url)) || allowedHosts_.contains(url.host().toLower());
     return known ? Decision::follow : Decision::refuse;

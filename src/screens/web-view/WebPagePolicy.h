@@ -10,8 +10,8 @@
 namespace varnoli {
 
 // Where the operator's web page may go. A main-frame navigation to the
-// return address (as exact text) hands control back to the library; other
-// main-frame navigations are followed only over http(s) to the origin of the
+// return address (as exact text, whatever its scheme) hands control back to
+// the library; other main-frame navigations are followed only over http(s) to the origin of the
 // page or of the return address, or to an allowed host. Frames inside the
 // page load only over http(s).
 class WebPagePolicy {

@@ -114,7 +114,7 @@ TEST_P(HeaderPlayState, OnTheMusicStateBroadcastAfterItsContentPlayed) {
     ASSERT_TRUE(cell->playButton->isSelected());
     setPlayer(played().played, played().state);
     EXPECT_EQ(cell->playButton->isSelected(), played().selected);
-    const AppImage shown = played().selected ? AppImage::pauseCircleFillMusic : AppImage::playCircleFillMusic;
+    const AppImage shown = played().selected ? AppImage::pauseFill : AppImage::playFill;
     EXPECT_EQ(cell->playButton->currentImage(), shown.image());
 }
 

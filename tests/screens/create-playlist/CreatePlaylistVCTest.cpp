@@ -140,6 +140,16 @@ TEST_F(CreatePlaylistVCTest, ARefusedAddToastsAndKeepsTheSheetOpen) {
     }
 }
 
+TEST_F(CreatePlaylistVCTest, AnAddAnsweredWithNeitherStatusNorMessageShowsNothing) {
+    CreatePlaylistVC& sheet = openToAdd();
+    provider.script("POST", kContentChange, stub::Reply::json(200, "{}"), 1);
+    sheet.didSelectItem(*sheet.collectionView, {0, 0});
+    ASSERT_TRUE(waitUntilSettled());
+    advance(std::chrono::seconds(3));
+    EXPECT_TRUE(toasts().texts.isEmpty());
+    EXPECT_EQ(navigation->presentedViewController(), &sheet);
+}
+
 TEST_F(CreatePlaylistVCTest, WithoutPlaylistsTheEmptyPanelOffersTheCreatePanel) {
     scriptNoPlaylists();
     CreatePlaylistVC& sheet = openToAdd();

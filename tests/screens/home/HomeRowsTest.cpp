@@ -8,6 +8,7 @@
 #include "screens/home/cells/DownloadHomeItem.h"
 #include "screens/home/cells/HomeOfferCell.h"
 #include "screens/home/cells/HomePlaylistCell.h"
+#include "screens/home/cells/HomeRectCell.h"
 #include "screens/home/cells/PivorellCell.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -43,6 +44,12 @@ TEST_F(HomeRowsTest, TilesTakeTheSizesOfTheirRow) {
     EXPECT_EQ(sizeOf(*offer), QSizeF(270, 190));
     EXPECT_EQ(square->minimumLineSpacing(*square->collectionView, 0), 16);
     EXPECT_EQ(square->seeAllButton->title(), "See All");
+}
+
+TEST_F(HomeRowsTest, ARectCellIsAPlainCellUnderItsOwnName) {
+    EXPECT_EQ(HomeRectCell::kReuseIdentifier, "HomeRectCell");
+    const std::unique_ptr<HomeRectCell> cell(ui::make<HomeRectCell>());
+    EXPECT_TRUE(cell->contentView()->subviews().isEmpty());
 }
 
 TEST_F(HomeRowsTest, TapsReportTheirItemAndIndexAndSeeAllReportsEvenWithoutItems) {

@@ -2,6 +2,7 @@
 
 #include "VideoFixture.h"
 
+#include "common/BackSearchBar.h"
 #include "common/MoreMenuModel.h"
 #include "common/MoreMenuVC.h"
 #include "common/TextKeys.h"
@@ -69,6 +70,20 @@ TEST_F(MusicVideoPlayerVCTest, OpensOnTheChosenVideoWithTheMusicPlayerClosed) {
     EXPECT_EQ(screen.index, 6);
     EXPECT_EQ(screen.topView->titleLabel->text(), QStringLiteral("Video 7"));
     EXPECT_EQ(requestsTo(kPathRoute), 2);
+}
+
+TEST_F(MusicVideoPlayerVCTest, LeavingFullScreenLaysTheScreenOutAgain) {
+    MusicVideoPlayerVC& screen = open(tenVideos(), 0);
+    const QRectF header = screen.topView->frame();
+    EXPECT_EQ(header, QRectF(0, BackSearchBar::kHeight, 375, musicVideoTopHeaderHeight()));
+    const QRectF list = screen.collectionView->frame();
+    // Full screen takes the whole window, as the player would.
+    screen.topView->setFrame(screen.view()->bounds());
+    screen.collectionView->setFrame(QRectF());
+
+    screen.topView->onFullscreen(false);
+    EXPECT_EQ(screen.topView->frame(), header);
+    EXPECT_EQ(screen.collectionView->frame(), list);
 }
 
 TEST_F(MusicVideoPlayerVCTest, AListWithoutTheChosenVideoOpensWithNothingPlaying) {

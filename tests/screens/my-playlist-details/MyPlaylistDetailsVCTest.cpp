@@ -2,6 +2,7 @@
 
 #include "../ScreenTest.h"
 
+#include "common/AppImage.h"
 #include "common/BackSearchBar.h"
 #include "common/MoreMenuVC.h"
 #include "common/SongsCell.h"
@@ -101,6 +102,16 @@ TEST_F(MyPlaylistDetailsVCTest, ShowsTheHeaderInTheTilesGradientOverOneRowPerSon
     EXPECT_TRUE(header->favouriteButton->isHidden());
     EXPECT_EQ(header->gradientLayer, gradient);
     EXPECT_EQ(cellAt<SongsCell>(page, 1, 2)->titleLabel->text(), QStringLiteral("Night Ferry"));
+}
+
+TEST_F(MyPlaylistDetailsVCTest, TheBarsButtonShowsTheMoreImageInEveryState) {
+    MyPlaylistDetailsVC& page = open(roadTrip());
+    const QImage more = AppImage(AppImage::more).image();
+    for (const int state :
+         {int(ui::Control::Normal), int(ui::Control::Highlighted), int(ui::Control::Disabled),
+          int(ui::Control::Selected), ui::Control::Selected | ui::Control::Highlighted}) {
+        EXPECT_EQ(page.moreButton->image(state), more) << state;
+    }
 }
 
 TEST_F(MyPlaylistDetailsVCTest, ThePlaylistMenuOffersOnlyDeletionUnderThePlaylistsHead) {

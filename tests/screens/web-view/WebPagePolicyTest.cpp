@@ -64,5 +64,13 @@ TEST(WebPagePolicy, TheReturnAddressOriginIsAllowedToo) {
     EXPECT_EQ(policy.decide(QUrl(QStringLiteral("http://done.example/back")), true), Decision::refuse);
 }
 
+TEST(WebPagePolicy, AReturnAddressOfTheAppsOwnSchemeClosesThePageToo) {
+    const WebPagePolicy policy(QUrl(QStringLiteral("https://tunes.example/home")),
+                               QStringLiteral("myapp://close"), {});
+    EXPECT_EQ(policy.decide(QUrl(QStringLiteral("myapp://close")), true), Decision::returnToLibrary);
+    EXPECT_EQ(policy.decide(QUrl(QStringLiteral("myapp://close")), false), Decision::refuse);
+    EXPECT_EQ(policy.decide(QUrl(QStringLiteral("myapp://elsewhere")), true), Decision::refuse);
+}
+
 }  // namespace
 }  // namespace varnoli
