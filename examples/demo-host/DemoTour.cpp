@@ -84,6 +84,8 @@ QList<DemoTour::Step> DemoTour::steps() {
              openAlbum();
          },
          [this] { return detailPages_.albumShown(); }},
+        {QStringLiteral("album-playing"), [this] { detailPages_.playAlbum(); },
+         [this] { return detailPages_.albumPlaysFromFirstSong(); }},
         {QStringLiteral("album-albums-row"), [this] { detailPages_.scrollToAlbumsRow(); },
          [this] { return detailPages_.albumsRowShown(); }},
         {QStringLiteral("album-song-menu"), [this] { detailPages_.openSongMenu(); },

@@ -23,6 +23,7 @@
 #include "ui/CollectionView.h"
 #include "ui/ImageView.h"
 #include "ui/NavigationController.h"
+#include "ui/PopupItem.h"
 
 using namespace varnoli;
 
@@ -76,6 +77,19 @@ bool DetailPagesTourSteps::albumShown() const {
     auto* first = visibleCell<SongsCell>(top(), 1);
     return page != nullptr && showsPicture(header != nullptr ? header->imageIV : nullptr) &&
            showsPicture(first != nullptr ? first->imageIV : nullptr);
+}
+
+void DetailPagesTourSteps::playAlbum() {
+    if (auto* header = visibleCell<AlbumTopCell>(top(), 0)) {
+        header->onPlayPressed();
+    }
+}
+
+bool DetailPagesTourSteps::albumPlaysFromFirstSong() const {
+    auto* first = visibleCell<SongsCell>(top(), 1);
+    MusicPlayerPresenting& player = MusicPlayerPresenting::shared();
+    return albumShown() && first != nullptr && first->isSelected() && player.index() == 0 &&
+           player.isPlaying() && !player.popupItem()->image().isNull();
 }
 
 void DetailPagesTourSteps::scrollToAlbumsRow() {

@@ -15,10 +15,10 @@ class ViewController;
 }  // namespace varnoli
 
 // The tour's walk through the album and artist pages: an album with its
-// songs, caller-tune marks and albums row, a song's more menu and caller-tune
-// offer from its row, a download from the menu, a playlist, and an artist
-// (header, the downloaded song played from its file, biography read in full,
-// banner, songs, albums, other artists).
+// songs, caller-tune marks and albums row, played from its header, a song's
+// more menu and caller-tune offer from its row, a download from the menu, a
+// playlist, and an artist (header, the downloaded song played from its file,
+// biography read in full, banner, songs, albums, other artists).
 // Each action pairs with a check that it has finished.
 class DetailPagesTourSteps : public QObject {
 public:
@@ -27,6 +27,10 @@ public:
 
     // The album page on top, its songs and artwork shown.
     bool albumShown() const;
+    // The header's play: the album plays from its first song.
+    void playAlbum();
+    // Its first row marked as the song playing, the bar showing that song.
+    bool albumPlaysFromFirstSong() const;
     void scrollToAlbumsRow();
     bool albumsRowShown() const;
     void openSongMenu();

@@ -190,7 +190,8 @@ void AudioPlayer::setPlayer(std::shared_ptr<platform::MediaPlayer> player) {
 void AudioPlayer::setState(AudioPlayerState state) {
     const AudioPlayerState old = std::exchange(state_, std::move(state));
     updateNowPlayingInfoCenter();
-    if (state_ == old) {
+    // A failure after a failure is a new one all the same: the delegate hears each.
+    if (state_ == old && !state_.isFailed()) {
         return;
     }
     if (state_ == AudioPlayerState::buffering) {

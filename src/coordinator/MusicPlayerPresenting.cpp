@@ -26,6 +26,12 @@ std::optional<SongDataModel> MusicPlayerPresenting::currentSong() const {
     return songList_.at(index_);
 }
 
+void MusicPlayerPresenting::forgetList() {
+    root.reset();
+    songList_.clear();
+    index_ = 0;
+}
+
 bool MusicPlayerPresenting::isPlaying() const {
     return playState_ && playState_->stateCase() == AudioPlayerState::playing;
 }

@@ -42,7 +42,7 @@ public:
 
     // What opened the player, the coordinator that opened it last (while
     // the library's screens keep it), and whether the list plays as a
-    // radio; written by the coordinator after play().
+    // radio; written by the coordinator before play().
     std::optional<RootModel> root;
     std::weak_ptr<MainCoordinator> coordinator;
     bool isRadio = false;
@@ -65,6 +65,9 @@ public:
     virtual void stopPlayback() = 0;
     // Hands a remote-control event to the audio engine, when there is one.
     virtual void remoteControlReceived(const ui::Event& event) = 0;
+    // The bar has gone: forgets the list and what opened it, so a page's play
+    // opens the player afresh instead of restarting a list no one sees.
+    virtual void forgetList();
 
 protected:
     using ui::ViewController::ViewController;

@@ -66,10 +66,11 @@ void MainCoordinator::openMusicPlayer(const QList<SongDataModel>& songs, qint64 
     if (stackBar != nullptr && stackBar != bar && playerIn(*stackBar) != nullptr) {
         stackBar->dismiss(true);
     }
-    player->play(songs, index);
+    // Set before anything plays: the first song's broadcasts already name this content.
     player->root = root;
     player->coordinator = weak_from_this();
     player->isRadio = isRadio;
+    player->play(songs, index);
     styleBar(*bar->bar(), isRadio);
     bar->present(player, true);
 }
@@ -82,6 +83,7 @@ void MainCoordinator::dismissMusicPlayer() {
     }
     player->stopPlayback();
     bar->dismiss(true);
+    player->forgetList();
 }
 
 void MainCoordinator::stopMusic() {

@@ -95,10 +95,36 @@ std::vector<std::pair<QPointer<View>, ViewState>> snapshot() {
     return states;
 }
 
+// The animation that last took a view, and the move it plays.
+struct Owner {
+    quint64 generation;
+    // Gone with the view, so a later view at the same address is not taken for it.
+    QPointer<View> view;
+    ViewState from;
+    ViewState to;
+};
+
 // Which animation last took each view; an older one leaves it alone.
-QHash<const View*, quint64>& owners() {
-    static QHash<const View*, quint64> table;
+QHash<const View*, Owner>& owners() {
+    static QHash<const View*, Owner> table;
     return table;
+}
+
+const Owner* ownerOf(const View* view) {
+    const auto owner = owners().constFind(view);
+    if (owner == owners().cend()) {
+        return nullptr;
+    }
+    if (owner->view != view) {
+        owners().erase(owner);
+        return nullptr;
+    }
+    return &*owner;
+}
+
+bool owns(quint64 generation, const View* view) {
+    const Owner* owner = ownerOf(view);
+    return owner != nullptr && owner->generation == generation;
 }
 
 quint64 nextGeneration() {
@@ -142,6 +168,18 @@ private:
             return;
         }
         const auto before = snapshot();
+        // While the changes run, a view still moving holds the values it is
+        // moving to, so a change back to what it shows is a change, and one
+        // the changes leave alone carries on moving.
+        std::vector<ViewState> headings;
+        headings.reserve(before.size());
+        for (const auto& [view, then] : before) {
+            const Owner* owner = view != nullptr ? ownerOf(view) : nullptr;
+            if (owner != nullptr) {
+                apply(*view, owner->to, owner->from, owner->to);
+            }
+            headings.push_back(view != nullptr ? stateOf(*view) : then);
+        }
         if (changes) {
             changes();
         }
@@ -151,23 +189,33 @@ private:
             ViewState to;
         };
         auto tracks = std::make_shared<std::vector<Track>>();
-        const quint64 generation = nextGeneration();
-        for (const auto& [view, then] : before) {
+        for (std::size_t at = 0; at < before.size(); ++at) {
+            const auto& [view, then] = before[at];
             if (view == nullptr) {
                 continue;
             }
             const ViewState now = stateOf(*view);
-            if (now == then) {
+            if (now == headings[at]) {
+                if (const Owner* owner = ownerOf(view)) {
+                    apply(*view, then, owner->from, owner->to);
+                }
                 continue;
             }
             tracks->push_back({view, then, now});
-            owners().insert(view, generation);
         }
         if (tracks->empty() || duration <= Duration::zero()) {
+            // Set at once: no older animation moves these views on.
+            for (const Track& track : *tracks) {
+                owners().remove(track.view);
+            }
             if (completion) {
                 completion(true);
             }
             return;
+        }
+        const quint64 generation = nextGeneration();
+        for (const Track& track : *tracks) {
+            owners().insert(track.view, Owner{generation, track.view, track.from, track.to});
         }
         for (const Track& track : *tracks) {
             apply(*track.view, track.from, track.from, track.to);
@@ -176,14 +224,14 @@ private:
             duration, std::move(curve),
             [tracks, generation](double t) {
                 for (const Track& track : *tracks) {
-                    if (track.view != nullptr && owners().value(track.view) == generation) {
+                    if (track.view != nullptr && owns(generation, track.view)) {
                         apply(*track.view, between(track.from, track.to, t), track.from, track.to);
                     }
                 }
             },
             [tracks, generation, completion = std::move(completion)](bool finished) {
                 for (const Track& track : *tracks) {
-                    if (track.view != nullptr && owners().value(track.view) == generation) {
+                    if (track.view != nullptr && owns(generation, track.view)) {
                         owners().remove(track.view);
                     }
                 }

@@ -92,12 +92,17 @@ TEST_F(AudioEngineTest, AFailedFetchForTheCurrentItemFailsItWithTheReason) {
     };
     startPlaying(songs(2));
     ASSERT_EQ(engine->state(), AudioPlayerState::playing);
+    QString before = QStringLiteral("playing");
     for (const Case& c : cases) {
         delegate.calls.clear();
         engine->play(songs(2), 1);
         streams->answerLast(c.path, c.error);
         EXPECT_EQ(engine->state(), AudioPlayerState::failed(AudioPlayerError::foundationError({})));
         EXPECT_EQ(engine->state().error()->localizedDescription(), c.reason);
+        // Each failure is told, also one that follows a failure.
+        EXPECT_EQ(delegate.callsStartingWith(QStringLiteral("state")),
+                  QStringList{QStringLiteral("state %1>failed(%2)").arg(before, c.reason)});
+        before = QStringLiteral("failed(%1)").arg(c.reason);
         EXPECT_FALSE(engine->player());
         if (!c.path) {
             EXPECT_TRUE(delegate.calls.contains(QStringLiteral("url error ") + c.reason))

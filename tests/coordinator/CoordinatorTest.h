@@ -13,6 +13,7 @@
 #include "FakeVideoPlayer.h"
 #include "FakeWebView.h"
 #include "ProviderTest.h"
+#include "ShownHost.h"
 
 #include <QCoreApplication>
 
@@ -62,10 +63,7 @@ class CoordinatorTest : public ProviderTest {
 protected:
     void SetUp() override {
         ProviderTest::SetUp();
-        tabs->setViewControllers({navigation});
-        tabs->view()->setFrame(QRectF(0, 0, 375, 812));
-        tabs->view()->show();
-        tabs->view()->layoutIfNeeded();
+        showHost(*tabs, navigation);
     }
 
     static RecordingPlayer& player() {

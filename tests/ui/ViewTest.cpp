@@ -210,6 +210,33 @@ TEST(AnimatorTest, TheRealAnimatorFadesAButtonsTitleAndImage) {
     EXPECT_EQ(button.imageAlpha(), 0.5);
 }
 
+// A fade undone before it has shown anything: the later animation wins,
+// though its change looks like none against the value still on screen. A
+// later animation that does not touch a moving view lets it move on.
+TEST(AnimatorTest, TheRealAnimatorEndsEachViewOnTheLatestChangeMadeToIt) {
+    const auto animator = Animator::makeDefault();
+    View window;
+    auto* undone = new Button;
+    auto* fading = new Button;
+    window.addSubview(undone);
+    window.addSubview(fading);
+    window.show();
+    int finished = 0;
+    const auto count = [&finished](bool) { ++finished; };
+    animator->animate(
+        std::chrono::milliseconds(60),
+        [&] {
+            undone->setImageAlpha(0);
+            fading->setImageAlpha(0);
+        },
+        count);
+    animator->animate(
+        std::chrono::milliseconds(60), [&] { undone->setImageAlpha(1); }, count);
+    ASSERT_TRUE(test::waitUntil([&] { return finished == 2; }));
+    EXPECT_EQ(undone->imageAlpha(), 1);
+    EXPECT_EQ(fading->imageAlpha(), 0);
+}
+
 // Three fixed-size views in a 300 × 40 stack with 10 points between them.
 struct StackCase {
     const char* name;

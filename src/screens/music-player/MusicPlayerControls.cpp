@@ -170,8 +170,7 @@ void MusicPlayerVC::dismissPopup() {
     if (ui::PopupPresentation* bar = popupOf(popupPresentationContainer()); bar && bar->content() == this) {
         bar->dismiss(true);
     }
-    songList_.clear();
-    index_ = 0;
+    forgetList();
 }
 
 }  // namespace varnoli

@@ -61,6 +61,8 @@ void MusicPlayerVC::viewDidLoad() {
     auto* indicator = new MaterialLoadingIndicator;
     indicator->setRadius(kIndicatorRadius);
     indicator->setColor(AppColor::accent());
+    // The arc took its stroke when the indicator was made: it takes the colour anew.
+    indicator->drawableLayer()->setStrokeColor(AppColor::accent());
     view_->playButton->setIndicator(indicator);
     view_->playButton->setBgColor(Qt::transparent);
 
@@ -169,6 +171,13 @@ void MusicPlayerVC::stopPlayback() {
 void MusicPlayerVC::remoteControlReceived(const ui::Event& event) {
     if (vm_) {
         vm_->player().remoteControlReceived(event);
+    }
+}
+
+void MusicPlayerVC::forgetList() {
+    MusicPlayerPresenting::forgetList();
+    if (vm_) {
+        vm_->setItems({}, 0);
     }
 }
 

@@ -42,6 +42,8 @@ public:
     void togglePlayPause() override;
     void stopPlayback() override;
     void remoteControlReceived(const ui::Event& event) override;
+    // Also empties the view model's list, so nothing can start the old one.
+    void forgetList() override;
 
     MusicPlayerVM* vm() const { return vm_.get(); }
     MusicPlayerAdapter* adapter() const { return adapter_.get(); }

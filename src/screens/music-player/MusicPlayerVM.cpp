@@ -6,6 +6,7 @@
 #include "common/ItemDownload.h"
 #include "core/CurrentDateString.h"
 #include "core/Log.h"
+#include "core/PlayerMessageKey.h"
 
 #include <QRandomGenerator>
 
@@ -73,17 +74,26 @@ void MusicPlayerVM::startEngine(qint64 index) {
     // Leaving the item for a new start is reported before the engine lets go of it.
     history_.watched(player_->durationWatched());
     history_.leave();
-    // The engine takes only items it can play; the song at `index`, or the
-    // next playable one, starts.
+    // The engine takes only items it can play. The song at `index` starts,
+    // or else the next playable one; going back, only that song: searching
+    // on from it would land on the song being left.
+    const bool backward = index < playIndex_;
     QList<ItemRef> playable;
     qint64 start = -1;
     for (qint64 at = 0; at < playItems_.size(); ++at) {
         if (const ItemRef& item = playItems_.at(at)) {
-            if (start < 0 && at >= index) {
+            if (start < 0 && (at == index || (at > index && !backward))) {
                 start = playable.size();
             }
             playable << item;
         }
+    }
+    if (start < 0 && !playItems_.isEmpty()) {
+        playIndex_ = index;
+        player_->stop();
+        delegate_.playingState(AudioPlayerState::failed(AudioPlayerError::foundationError(
+            platform::MediaError{localized(PlayerMessageKey::unableToGetPlayUrl)})));
+        return;
     }
     player_->play(playable, std::max<qint64>(start, 0));
 }
@@ -137,7 +147,7 @@ void MusicPlayerVM::startDownload(const SongDataModel& song) {
         this);
 }
 
-void MusicPlayerVM::audioPlayerDidChangeStateFrom(AudioPlayer&, const AudioPlayerState&,
+void MusicPlayerVM::audioPlayerDidChangeStateFrom(AudioPlayer&, const AudioPlayerState& from,
                                                   const AudioPlayerState& to) {
     delegate_.playingState(to);
     invalidateHistoryTimer();
@@ -167,6 +177,11 @@ void MusicPlayerVM::audioPlayerDidChangeStateFrom(AudioPlayer&, const AudioPlaye
             break;
         case AudioPlayerState::Case::failed:
             log(LogLevel::alert, to.error() ? to.error()->localizedDescription() : QString());
+            // A failure that follows a failure is only shown: the fresh address
+            // or the restart was tried already.
+            if (from.isFailed()) {
+                break;
+            }
             if (playIndexIsLive()) {
                 scheduleLiveRestart(kConnectionRestartDelay, RestartKind::connection);
             } else {

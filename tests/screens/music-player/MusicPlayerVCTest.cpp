@@ -2,10 +2,13 @@
 #include "PlayerFixture.h"
 #include "WaitUntil.h"
 #include "WaitUntilSettled.h"
+#include "WindowInput.h"
 
+#include "common/AppColor.h"
 #include "common/AppImage.h"
 #include "common/TextKeys.h"
 #include "common/indicators/LoadingButton.h"
+#include "common/indicators/MaterialLoadingIndicator.h"
 #include "core/LocalizedText.h"
 #include "core/PlayerMessageKey.h"
 #include "database/CoreDataManager.h"
@@ -45,13 +48,6 @@ protected:
     MusicPlayerView& outlets() { return screen->outlets(); }
     QList<ui::BarButtonItem*> barItems() { return screen->popupItem()->barButtonItems(); }
     QStringList& toastTexts() { return static_cast<RecordingToasts&>(ui::ToastPresenter::current()).texts; }
-    // Song "<id>" whose artwork the stub serves.
-    SongDataModel pictured(const QString& id) {
-        SongDataModel made = song(id);
-        made.image = QString::fromStdString(provider.baseUrl()) +
-                     QStringLiteral("/media/images/<$size$>/track/") + id + QStringLiteral(".jpg");
-        return made;
-    }
 
     ScopedService<ui::Animator> animator{std::make_unique<ui::InstantAnimator>()};
     ScopedService<ui::ToastPresenter> toasts{std::make_unique<RecordingToasts>()};
@@ -104,13 +100,53 @@ TEST_F(MusicPlayerVCTest, EachStateShowsItsButtonBarItemsAndSpinner) {
     EXPECT_DOUBLE_EQ(screen->popupItem()->progress(), 0);
 }
 
-TEST_F(MusicPlayerVCTest, AFailureShowsThePlayLookAndSaysWhy) {
+TEST_F(MusicPlayerVCTest, AFailureShowsThePlayLookAndSaysWhyEachTime) {
     const QString sessionInvalid = localized(PlayerMessageKey::sessionInvalid);
     screen->play(songs(1), 0);
     streams->answerLast(std::nullopt, sessionInvalid);
     EXPECT_EQ(outlets().playButton->image(), playImageOf(AppImage::playCircleFillMusic));
     EXPECT_FALSE(outlets().playButton->isLoading());
     EXPECT_EQ(toastTexts(), QStringList{sessionInvalid});
+    // The view model asked for a fresh address once; it fails as well.
+    ASSERT_EQ(streams->requests.size(), 2u);
+    streams->answerLast(std::nullopt, sessionInvalid);
+
+    screen->view()->show();
+    screen->view()->layoutIfNeeded();
+    clickInWindow(outlets().playButton);
+    ASSERT_EQ(streams->requests.size(), 3u);
+    streams->answerLast(std::nullopt, sessionInvalid);
+    EXPECT_EQ(toastTexts(), QStringList(2, sessionInvalid));
+    EXPECT_EQ(streams->requests.size(), 3u) << "a failure after a failure asks for no fresh address";
+}
+
+TEST_F(MusicPlayerVCTest, TheSpinnerTurnsInTheAccentColour) {
+    screen->play(songs(1), 0);
+    streams->answerLast(QStringLiteral("http://127.0.0.1:9/c0.mp3"));
+    ASSERT_TRUE(outlets().playButton->isLoading());
+    auto* spinner = qobject_cast<MaterialLoadingIndicator*>(outlets().playButton->indicatorView());
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_EQ(spinner->drawableLayer()->strokeColor(), AppColor::accent());
+}
+
+// A song without an address is passed over only forwards; when nothing is
+// left to play, the player stops and says why.
+TEST_F(MusicPlayerVCTest, WhenNoSongCanPlayFromWhereTheListenerWentThePlayerStopsAndSaysWhy) {
+    const QString cannotPlay = localized(PlayerMessageKey::unableToGetPlayUrl);
+    const SongDataModel silent = song(QStringLiteral("silent"), std::nullopt, false);
+    screen->play({song("a"), silent, silent}, 1);
+    EXPECT_TRUE(streams->requests.empty());
+    EXPECT_EQ(screen->index(), 1);
+    EXPECT_EQ(toastTexts(), QStringList{cannotPlay});
+
+    screen->play({silent, song("b"), song("c")}, 1);
+    answerAndPlay();
+    screen->backMusic();
+    EXPECT_EQ(streams->requests.size(), 1u);
+    EXPECT_EQ(screen->vm()->player().state(), AudioPlayerState::stopped);
+    EXPECT_EQ(screen->index(), 0);
+    EXPECT_EQ(outlets().playButton->image(), playImageOf(AppImage::playCircleFillMusic));
+    EXPECT_EQ(toastTexts(), QStringList(2, cannotPlay));
 }
 
 TEST_F(MusicPlayerVCTest, ARadioBarShowsOnlyPlayWhilePlaying) {

@@ -252,9 +252,18 @@ TEST_F(MusicPlayerVMTest, RestartsABufferingLiveStreamOnceAfterSixSeconds) {
     EXPECT_EQ(streams->requests.size(), asked + 1);
 }
 
-TEST_F(MusicPlayerVMTest, RetriesAFailedOrdinarySongWithAFreshAddress) {
+TEST_F(MusicPlayerVMTest, RetriesAFailedOrdinarySongWithAFreshAddressOnce) {
     FakeMediaPlayer* player = open(songs(1));
     emit player->failed(platform::MediaError{QStringLiteral("gone")});
+    EXPECT_EQ(streams->requests.size(), 2u);
+
+    // The fresh address fails before it plays: the screen hears it, and no retry follows.
+    streams->answerLast(QStringLiteral("http://127.0.0.1:9/c0.mp3"));
+    FakeMediaPlayer* fresh = players->last();
+    ASSERT_NE(fresh, player);
+    screen.calls.clear();
+    emit fresh->failed(platform::MediaError{QStringLiteral("gone again")});
+    EXPECT_EQ(screen.calls, QStringList{stateCall(AudioPlayerState::Case::failed)});
     EXPECT_EQ(streams->requests.size(), 2u);
 }
 

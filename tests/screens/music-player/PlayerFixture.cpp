@@ -29,6 +29,13 @@ QList<SongDataModel> PlayerTest::songs(int count) {
     return made;
 }
 
+SongDataModel PlayerTest::pictured(const QString& id) const {
+    SongDataModel made = song(id);
+    made.image = QString::fromStdString(provider.baseUrl()) +
+                 QStringLiteral("/media/images/<$size$>/track/") + id + QStringLiteral(".jpg");
+    return made;
+}
+
 FakeMediaPlayer* PlayerTest::answerAndPlay() {
     if (streams->requests.empty()) {
         return nullptr;

@@ -28,6 +28,8 @@ protected:
     static SongDataModel song(const QString& id, const std::optional<QString>& trackType = std::nullopt,
                               bool playable = true);
     static QList<SongDataModel> songs(int count);
+    // Song "<id>" whose artwork the stub serves.
+    SongDataModel pictured(const QString& id) const;
 
     // Answers the last streaming-path request and has its player start; the
     // player made, or null when nothing was asked.

@@ -2,6 +2,7 @@
 // coordinator, with the stub provider's streaming paths and audio.
 #include "ProviderTest.h"
 #include "RealMediaStack.h"
+#include "ShownHost.h"
 #include "WaitUntil.h"
 #include "WaitUntilSettled.h"
 
@@ -28,9 +29,7 @@ protected:
     void SetUp() override {
         ProviderTest::SetUp();
         useRealMediaStack();
-        tabs->setViewControllers({navigation});
-        tabs->view()->setFrame(QRectF(0, 0, 375, 812));
-        tabs->view()->show();
+        showHost(*tabs, navigation);
     }
 
     static SongDataModel track(const QString& id) {
