@@ -129,13 +129,21 @@ void DropDown::select(int index) {
 bool DropDown::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && isShown()) {
         auto* widget = qobject_cast<QWidget*>(watched);
-        const bool inside = widget != nullptr && (widget == list_ || list_->isAncestorOf(widget));
-        if (!inside && widget != nullptr) {
+        if (widget != nullptr && !isInside(widget)) {
             // Hide, and let the press go on to what it was meant for.
             hide();
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+// The anchor counts as the list's own: the click into a field that opens the
+// list must not close it again.
+bool DropDown::isInside(const QWidget* widget) const {
+    const auto within = [widget](const QWidget* area) {
+        return area != nullptr && (widget == area || area->isAncestorOf(widget));
+    };
+    return within(list_) || within(anchor_);
 }
 
 }  // namespace varnoli::ui

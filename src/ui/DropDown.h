@@ -10,7 +10,8 @@
 namespace varnoli::ui {
 
 // A list of texts that opens below an anchor view, over the key window. The
-// first press outside it hides it and still reaches whatever lies below.
+// first press outside it and its anchor hides it and still reaches whatever
+// lies below.
 class DropDown : public QObject {
     Q_OBJECT
 
@@ -49,6 +50,7 @@ private:
     class Rows;
     void place();
     void select(int index);
+    bool isInside(const QWidget* widget) const;
 
     QPointer<View> anchor_;
     QPointF offset_;

@@ -26,6 +26,9 @@ constexpr Animator::Duration kScrollAnimation{250};
 class ScrollView::Area : public QAbstractScrollArea {
 public:
     explicit Area(ScrollView* owner) : QAbstractScrollArea(owner), owner_(owner) {
+        // A list never takes the keyboard: a click on a row or a tile leaves a
+        // text field editing, as a tap does on the phone.
+        setFocusPolicy(Qt::NoFocus);
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

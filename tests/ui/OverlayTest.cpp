@@ -1,11 +1,13 @@
 #include "ContainerTestScreen.h"
 #include "UiTest.h"
+#include "WindowInput.h"
 
 #include "ui/BottomSheet.h"
 #include "ui/BottomSheetView.h"
 #include "ui/Button.h"
 #include "ui/DropDown.h"
 #include "ui/NavigationController.h"
+#include "ui/TextField.h"
 #include "ui/Toast.h"
 #include "ui/ToastView.h"
 
@@ -175,6 +177,57 @@ TEST_F(DropDownTest, APressOutsideHidesTheListAndStillReachesWhatIsBelow) {
     EXPECT_FALSE(list.isShown());
     EXPECT_EQ(belowTaps, 1);
     EXPECT_TRUE(picked.isEmpty());
+}
+
+// Opens the list when editing begins, as a search field does, and counts the ends of editing.
+struct OpensListWhileEditing : TextFieldDelegate {
+    explicit OpensListWhileEditing(DropDown& opened) : list(opened) {}
+    void textFieldDidBeginEditing(TextField&) override { list.show(); }
+    void textFieldDidEndEditing(TextField&) override { ++endings; }
+
+    DropDown& list;
+    int endings = 0;
+};
+
+// A text field fills the anchor; input comes through the window.
+class DropDownUnderAFieldTest : public DropDownTest {
+protected:
+    void SetUp() override {
+        DropDownTest::SetUp();
+        field = new TextField;
+        field->setFrame(anchor->bounds());
+        field->setDelegate(&editing);
+        anchor->addSubview(field);
+        ASSERT_TRUE(test::showActive(*window->view()));
+    }
+
+    TextField* field = nullptr;
+    OpensListWhileEditing editing{list};
+};
+
+TEST_F(DropDownUnderAFieldTest, TheClickThatStartsEditingOpensTheListAndClicksInTheFieldKeepItOpen) {
+    test::click(*field);
+    EXPECT_TRUE(field->isEditing());
+    EXPECT_TRUE(list.isShown());
+    test::click(*field, QPointF(8, 8));
+    EXPECT_TRUE(list.isShown());
+
+    test::click(*below);
+    EXPECT_FALSE(list.isShown());
+    EXPECT_EQ(belowTaps, 1);
+}
+
+TEST_F(DropDownUnderAFieldTest, ClickingARowPicksItWithoutEndingTheEditing) {
+    test::click(*field);
+    test::typeText(*field, QStringLiteral("ja"));
+    TableViewCell* row = list.listView()->cellForRow({0, 1});
+    ASSERT_NE(row, nullptr);
+    test::click(*row);
+
+    EXPECT_EQ(picked, QStringList{QStringLiteral("1jazz")});
+    EXPECT_TRUE(field->isEditing());
+    EXPECT_EQ(field->text(), QStringLiteral("ja"));
+    EXPECT_EQ(editing.endings, 0);
 }
 
 }  // namespace varnoli::ui::overlay_test

@@ -4,12 +4,15 @@
 #include "../ScreenTest.h"
 
 #include "common/AppColor.h"
+#include "screens/create-playlist/SheetPanel.h"
 #include "ui/ActivityIndicator.h"
 #include "ui/Button.h"
 #include "ui/CollectionView.h"
 #include "ui/Screen.h"
+#include "ui/TextField.h"
 
 #include "WaitUntilSettled.h"
+#include "WindowInput.h"
 
 #include <chrono>
 
@@ -39,7 +42,10 @@ protected:
         navigation->pushViewController(below, false);
         tabs->view()->layoutIfNeeded();
         below->appearances = 0;
+        ASSERT_TRUE(showActive(window()));
     }
+
+    ui::View& window() const { return *tabs->view(); }
 
     CreatePlaylistVC& openToAdd() {
         coordinator->gotoAddToPlaylist(song(QStringLiteral("71001"), QStringLiteral("Monsoon Letters")));
@@ -58,9 +64,10 @@ protected:
         return *sheet;
     }
 
-    static void type(CreatePlaylistVC& sheet, const QString& name) {
-        sheet.playlistNameTextField->setText(name);
-        sheet.textFieldDidChangeSelection(*sheet.playlistNameTextField);
+    // Clicks into the name field and types `name` there.
+    void typeName(CreatePlaylistVC& sheet, const QString& name) const {
+        click(*sheet.playlistNameTextField);
+        typeText(window(), name);
     }
 
     static void advance(std::chrono::milliseconds time) {
@@ -104,7 +111,9 @@ TEST_F(CreatePlaylistVCTest, AddModeShowsTheUsersPlaylistsInTheListPanel) {
 
 TEST_F(CreatePlaylistVCTest, AddingToAPlaylistToastsAndClosesTwoSecondsLater) {
     CreatePlaylistVC& sheet = openToAdd();
-    sheet.didSelectItem(*sheet.collectionView, {0, 1});
+    const ui::CollectionViewCell* row = sheet.collectionView->cellForItem({0, 1});
+    ASSERT_NE(row, nullptr);
+    click(*row);
     ASSERT_TRUE(waitUntilSettled());
 
     EXPECT_EQ(onlyRequestTo(kContentChange).body, R"({"contentId":"71001","playlistId":"8802"})");
@@ -156,7 +165,7 @@ TEST_F(CreatePlaylistVCTest, WithoutPlaylistsTheEmptyPanelOffersTheCreatePanel) 
     EXPECT_EQ(sheet.emptyBottomConstraint.constant(), 0);
     EXPECT_EQ(sheet.playlistView->alpha(), 0);
 
-    sheet.createPlayListButton->sendActions(ui::Control::Event::TouchUpInside);
+    click(*sheet.createPlayListButton);
 
     EXPECT_EQ(sheet.createBottomConstraint.constant(), 0);
     EXPECT_EQ(sheet.emptyView->alpha(), 0);
@@ -169,8 +178,9 @@ TEST_F(CreatePlaylistVCTest, CreateModeFetchesNothingUntilAPlaylistIsSaved) {
     EXPECT_TRUE(provider.requestsTo(kListPath).empty());
     EXPECT_EQ(sheet.createBottomConstraint.constant(), 0);
 
-    type(sheet, QStringLiteral("Evening Walk"));
-    sheet.saveButton->sendActions(ui::Control::Event::TouchUpInside);
+    typeName(sheet, QStringLiteral("Evening Walk"));
+    click(*sheet.saveButton);
+    EXPECT_FALSE(sheet.playlistNameTextField->isEditing());
     ASSERT_TRUE(waitUntilSettled());
 
     EXPECT_EQ(onlyRequestTo(kCreatePath).body, R"({"name":"Evening Walk"})");
@@ -184,10 +194,10 @@ TEST_F(CreatePlaylistVCTest, CreateModeFetchesNothingUntilAPlaylistIsSaved) {
 
 TEST_F(CreatePlaylistVCTest, TheSaveButtonTurnsCoralWhileTheNameHasText) {
     CreatePlaylistVC& sheet = openToCreate();
-    type(sheet, QStringLiteral("E"));
+    typeName(sheet, QStringLiteral("E"));
     EXPECT_TRUE(sheet.saveButton->isSelected());
     EXPECT_EQ(sheet.saveButton->backgroundColor(), AppColor::accent());
-    type(sheet, QString());
+    pressKey(window(), Qt::Key_Backspace);
     EXPECT_FALSE(sheet.saveButton->isSelected());
     EXPECT_EQ(sheet.saveButton->backgroundColor(), AppColor::inactiveFill());
 }
@@ -195,7 +205,7 @@ TEST_F(CreatePlaylistVCTest, TheSaveButtonTurnsCoralWhileTheNameHasText) {
 // The stub refuses an empty name; a refusal leaves save disabled.
 TEST_F(CreatePlaylistVCTest, AnEmptyNameIsStillSentAndItsRefusalIsToasted) {
     CreatePlaylistVC& sheet = openToCreate();
-    sheet.onSaveButtonPressed();
+    click(*sheet.saveButton);
     ASSERT_TRUE(waitUntilSettled());
     EXPECT_EQ(onlyRequestTo(kCreatePath).body, R"({"name":""})");
     EXPECT_EQ(toasts().texts, QStringList{QStringLiteral("A playlist needs a name")});
@@ -205,7 +215,7 @@ TEST_F(CreatePlaylistVCTest, AnEmptyNameIsStillSentAndItsRefusalIsToasted) {
 
 TEST_F(CreatePlaylistVCTest, ClosingRunsTheAppearanceStepOfTheScreenBelowOnce) {
     CreatePlaylistVC& sheet = openToCreate();
-    sheet.onCancelPressed();
+    click(*qobject_cast<SheetPanel*>(sheet.createView.data())->closeButton);
     EXPECT_EQ(navigation->presentedViewController(), nullptr);
     EXPECT_EQ(below->appearances, 1);
 }

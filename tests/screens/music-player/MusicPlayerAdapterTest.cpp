@@ -89,7 +89,7 @@ TEST_F(MusicPlayerAdapterTest, ASwipeToTheNextPagePlaysItsSongInItsColours) {
 
     QWidget* pages = pager().collectionView()->viewport();
     const double middle = pages->height() / 2;
-    dragInWindow(pages, QPointF(300, middle), QPointF(50, middle));
+    drag(*pages, QPointF(300, middle), QPointF(50, middle));
     EXPECT_EQ(pager().currentIndex(), 1);
     EXPECT_EQ(screen->index(), 1);
     ASSERT_EQ(streams->requests.size(), 2u);
@@ -97,7 +97,7 @@ TEST_F(MusicPlayerAdapterTest, ASwipeToTheNextPagePlaysItsSongInItsColours) {
     EXPECT_EQ(screen->gradientLayer()->colors().last(), colorsOf(1).background);
 
     // Let go where it was: nothing new plays.
-    dragInWindow(pages, QPointF(200, middle), QPointF(190, middle));
+    drag(*pages, QPointF(200, middle), QPointF(190, middle));
     EXPECT_EQ(screen->index(), 1);
     EXPECT_EQ(streams->requests.size(), 2u);
 }

@@ -113,7 +113,7 @@ TEST_F(MusicPlayerVCTest, AFailureShowsThePlayLookAndSaysWhyEachTime) {
 
     screen->view()->show();
     screen->view()->layoutIfNeeded();
-    clickInWindow(outlets().playButton);
+    click(*outlets().playButton);
     ASSERT_EQ(streams->requests.size(), 3u);
     streams->answerLast(std::nullopt, sessionInvalid);
     EXPECT_EQ(toastTexts(), QStringList(2, sessionInvalid));

@@ -39,7 +39,7 @@ public:
     void tapClose() {
         const QList<ui::Button*> buttons = bar().bar()->buttons();
         ASSERT_EQ(buttons.size(), 2);
-        clickInWindow(buttons[1]);
+        click(*buttons[1]);
     }
     void hostStops() { coordinator->stopMusic(); }
 
@@ -64,7 +64,7 @@ protected:
     void pressHeadersPlay() {
         auto* header = qobject_cast<AlbumTopCell*>(page()->collectionView->cellForItem({0, 0}));
         ASSERT_NE(header, nullptr);
-        clickInWindow(header->playButton);
+        click(*header->playButton);
     }
 
     // The full player, laid out over the host.
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, BarGone,
 TEST_F(PlayerPageTest, AddToPlaylistFromTheOpenPlayerOffersTheUsersPlaylistsForTheSongShown) {
     pressHeadersPlay();
     openPlayer();
-    clickInWindow(player.outlets().addToLibraryButton);
+    click(*player.outlets().addToLibraryButton);
 
     auto* sheet = qobject_cast<CreatePlaylistVC*>(navigation->presentedViewController());
     ASSERT_NE(sheet, nullptr);
@@ -158,7 +158,7 @@ TEST_F(PlayerPageTest, APodcastEpisodeCannotBeAddedToAPlaylist) {
         episode.contentType = QString::fromLatin1(type);
         coordinator->openMusicPlayer({episode}, 0, std::nullopt, false);
         openPlayer();
-        clickInWindow(player.outlets().addToLibraryButton);
+        click(*player.outlets().addToLibraryButton);
         bar().close(false);
     }
     EXPECT_EQ(navigation->presentedViewController(), nullptr);

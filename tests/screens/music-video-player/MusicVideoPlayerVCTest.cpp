@@ -26,7 +26,7 @@ constexpr auto kPathRoute = "/api/v5/clientstreaming/getpth";
 QList<VideoDataModel> tenVideos() {
     QList<VideoDataModel> list;
     for (int i = 0; i < 10; ++i) {
-        list << video(QString::number(91001 + i), QStringLiteral("Video %1").arg(i + 1));
+        list << catalogueVideo(QString::number(91001 + i), QStringLiteral("Video %1").arg(i + 1));
     }
     return list;
 }

@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(MusicVideoPlayerVMTest, AFinishedVideoIsReportedAsOnePlayOfItsWholeSeconds) {
-    vm.trackVideoHistory(12.9, video(QStringLiteral("91001")));
+    vm.trackVideoHistory(12.9, catalogueVideo(QStringLiteral("91001")));
     ASSERT_TRUE(waitUntilSettled());
     const auto body = nlohmann::json::parse(onlyRequestTo("/api/v5/ClientActivity/UserHistory").body);
     EXPECT_EQ(body["ContentId"], "91001");
@@ -43,7 +43,7 @@ TEST_F(MusicVideoPlayerVMTest, AFinishedVideoIsReportedAsOnePlayOfItsWholeSecond
 }
 
 TEST_F(MusicVideoPlayerVMTest, ADownloadTellsTheScreenWhenItStartsAndWhenItIsStored) {
-    const VideoDataModel item = video(QStringLiteral("91001"));
+    const VideoDataModel item = catalogueVideo(QStringLiteral("91001"));
     vm.startVideoDownload(item);
     ASSERT_TRUE(waitUntil([&] { return screen.reports.size() == 2; }));
     EXPECT_EQ(screen.reports, (QStringList{QStringLiteral("started"), QStringLiteral("finished")}));
@@ -51,7 +51,7 @@ TEST_F(MusicVideoPlayerVMTest, ADownloadTellsTheScreenWhenItStartsAndWhenItIsSto
 }
 
 TEST_F(MusicVideoPlayerVMTest, WatchLaterAndDownloadsChangeTheStore) {
-    const VideoDataModel item = video(QStringLiteral("91001"));
+    const VideoDataModel item = catalogueVideo(QStringLiteral("91001"));
     const DatabaseHandler store{viewContext()};
     vm.setWatchLater(item, true);
     EXPECT_TRUE(store.getVideoBy(item.contentID));

@@ -89,7 +89,7 @@ TEST_F(MusicVideoTopViewTest, StreamsAVideoWithoutAFileFromItsStreamingPath) {
     };
     for (const Case& c : {Case{std::nullopt, "V"}, Case{QStringLiteral("MV"), "MV"}}) {
         provider.clearRequests();
-        VideoDataModel item = video(QStringLiteral("91001"));
+        VideoDataModel item = catalogueVideo(QStringLiteral("91001"));
         item.type = c.type;
         header->setVideo(item);
         const std::optional<QUrl> source = sourceAfterReplies();
@@ -108,7 +108,7 @@ TEST_F(MusicVideoTopViewTest, StreamsAVideoWithoutAFileFromItsStreamingPath) {
 }
 
 TEST_F(MusicVideoTopViewTest, PlaysADownloadedFileAMomentLaterWithoutAnyRequest) {
-    const VideoDataModel item = video(QStringLiteral("91002"));
+    const VideoDataModel item = catalogueVideo(QStringLiteral("91002"));
     const QString file = placeDownloadedFile(item);
     header->setVideo(item);
     delays().advance(199ms);
@@ -122,10 +122,10 @@ TEST_F(MusicVideoTopViewTest, PlaysADownloadedFileAMomentLaterWithoutAnyRequest)
 
 TEST_F(MusicVideoTopViewTest, AnAnswerForAVideoNoLongerShownPlaysNothing) {
     stub::Gate path = provider.hold("GET", kPathRoute);
-    header->setVideo(video(QStringLiteral("91001")));
+    header->setVideo(catalogueVideo(QStringLiteral("91001")));
     ASSERT_TRUE(waitUntil([&] { return path.held() == 1; }));
 
-    const VideoDataModel local = video(QStringLiteral("91002"));
+    const VideoDataModel local = catalogueVideo(QStringLiteral("91002"));
     const QString file = placeDownloadedFile(local);
     header->setVideo(local);
     path.release();
@@ -133,7 +133,7 @@ TEST_F(MusicVideoTopViewTest, AnAnswerForAVideoNoLongerShownPlaysNothing) {
     delays().advance(200ms);
     EXPECT_EQ(videoPlayer().source, QUrl::fromLocalFile(file));
 
-    VideoDataModel withoutAddress = video(QStringLiteral("91003"));
+    VideoDataModel withoutAddress = catalogueVideo(QStringLiteral("91003"));
     withoutAddress.playURL.reset();
     withoutAddress.artist.reset();
     header->setVideo(local);
@@ -145,10 +145,10 @@ TEST_F(MusicVideoTopViewTest, AnAnswerForAVideoNoLongerShownPlaysNothing) {
 }
 
 TEST_F(MusicVideoTopViewTest, AVideoWhosePathIsRefusedLeavesThePlayerStopped) {
-    header->setVideo(video(QStringLiteral("91001")));
+    header->setVideo(catalogueVideo(QStringLiteral("91001")));
     ASSERT_TRUE(sourceAfterReplies());
 
-    VideoDataModel refused = video(QStringLiteral("91004"));
+    VideoDataModel refused = catalogueVideo(QStringLiteral("91004"));
     refused.playURL = QStringLiteral("restricted/91004.mp4");
     header->setVideo(refused);
     EXPECT_EQ(sourceAfterReplies(), std::nullopt);
@@ -157,7 +157,7 @@ TEST_F(MusicVideoTopViewTest, AVideoWhosePathIsRefusedLeavesThePlayerStopped) {
 }
 
 TEST_F(MusicVideoTopViewTest, AFinishedVideoReportsItsOwnWatchedSeconds) {
-    header->setVideo(video(QStringLiteral("91001")));
+    header->setVideo(catalogueVideo(QStringLiteral("91001")));
     ASSERT_TRUE(sourceAfterReplies());
     videoPlayer().finish(0);
     EXPECT_TRUE(owner.calls.isEmpty()) << "nothing watched, nothing told";
@@ -166,7 +166,7 @@ TEST_F(MusicVideoTopViewTest, AFinishedVideoReportsItsOwnWatchedSeconds) {
 }
 
 TEST_F(MusicVideoTopViewTest, OptionsFollowTheStoreAndTapsAskTheOwner) {
-    const VideoDataModel item = video(QStringLiteral("91001"));
+    const VideoDataModel item = catalogueVideo(QStringLiteral("91001"));
     header->setVideo(item);
     EXPECT_TRUE(shows(*header->watchLaterButton, localized(VideoMenuKey::watchLater), AppImage::watchLater));
     EXPECT_TRUE(shows(*header->favButton, localized(VideoMenuKey::favourites), AppImage::addToFavourite));
@@ -194,7 +194,7 @@ TEST_F(MusicVideoTopViewTest, OptionsFollowTheStoreAndTapsAskTheOwner) {
 }
 
 TEST_F(MusicVideoTopViewTest, ARunningDownloadOfTheVideoCanBeCancelled) {
-    const VideoDataModel item = video(QStringLiteral("91001"));
+    const VideoDataModel item = catalogueVideo(QStringLiteral("91001"));
     stub::Gate clip = provider.hold("GET", "/media/video.avi");
     bool cancelled = false;
     platform::DownloadManager::shared().download(
@@ -225,7 +225,7 @@ struct AwayCase {
 class HeaderAwayTest : public MusicVideoTopViewTest, public ::testing::WithParamInterface<AwayCase> {};
 
 TEST_P(HeaderAwayTest, NeverCancelsTheDownloadOfTheVideoItShowedBefore) {
-    const VideoDataModel downloading = video(QStringLiteral("91001"));
+    const VideoDataModel downloading = catalogueVideo(QStringLiteral("91001"));
     stub::Gate clip = provider.hold("GET", "/media/video.avi");
     std::optional<platform::DownloadResult> ended;
     ASSERT_TRUE(platform::DownloadManager::shared().download(
@@ -250,14 +250,14 @@ INSTANTIATE_TEST_SUITE_P(
     Away, HeaderAwayTest,
     ::testing::Values(AwayCase{"ToAVideoWhosePathIsRefused",
                                [](MusicVideoTopView& header) {
-                                   VideoDataModel refused = video(QStringLiteral("91004"));
+                                   VideoDataModel refused = catalogueVideo(QStringLiteral("91004"));
                                    refused.playURL = QStringLiteral("restricted/91004.mp4");
                                    header.setVideo(refused);
                                },
                                "91004"},
                       AwayCase{"ToAVideoWithoutAPlayUrl",
                                [](MusicVideoTopView& header) {
-                                   VideoDataModel withoutUrl = video(QStringLiteral("91005"));
+                                   VideoDataModel withoutUrl = catalogueVideo(QStringLiteral("91005"));
                                    withoutUrl.playURL.reset();
                                    header.setVideo(withoutUrl);
                                },
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(MusicVideoTopViewTest, TheCancelOfferEndsWithTheDownload) {
-    const VideoDataModel item = video(QStringLiteral("91001"));
+    const VideoDataModel item = catalogueVideo(QStringLiteral("91001"));
     stub::Gate clip = provider.hold("GET", "/media/video.avi");
     startDownload(toSongDataModel(item));
     ASSERT_TRUE(waitUntil([&] { return clip.held() == 1; }));

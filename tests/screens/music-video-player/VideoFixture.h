@@ -12,7 +12,8 @@
 namespace varnoli::test {
 
 // A catalogue video; `playURL` names the stub's generated clip of that name.
-inline VideoDataModel video(const QString& id, const QString& title = QStringLiteral("River Lights")) {
+inline VideoDataModel catalogueVideo(const QString& id,
+                                     const QString& title = QStringLiteral("River Lights")) {
     VideoDataModel item;
     item.contentID = id;
     item.title = title;

@@ -2,7 +2,9 @@
 #include "core/AppData.h"
 #include "screens/search/SearchVC.h"
 #include "screens/search/cells/SearchTopCell.h"
+#include "screens/search/cells/WeeklyTrendingCell.h"
 #include "ui/ActivityIndicator.h"
+#include "ui/Button.h"
 #include "ui/CollectionView.h"
 #include "ui/DropDown.h"
 #include "ui/InstantAnimator.h"
@@ -15,6 +17,9 @@
 #include "QtPrinters.h"
 #include "SearchFixtures.h"
 #include "WaitUntilSettled.h"
+#include "WindowInput.h"
+
+#include <algorithm>
 
 namespace varnoli::test {
 namespace {
@@ -35,12 +40,43 @@ protected:
         AppData::shared().setSearchKeyword(storedKeywords);
     }
 
-    // Loads the page on screen and lets the trending rows arrive.
+    // Loads the page in a window of its own, active so that clicks give
+    // focus, and lets the trending rows arrive.
     void open() {
         screen->view()->setFrame(QRectF(0, 0, 375, 812));
-        screen->view()->show();
+        ASSERT_TRUE(showActive(window()));
         screen->view()->layoutIfNeeded();
         ASSERT_TRUE(waitUntilSettled());
+    }
+
+    ui::View& window() const { return *screen->view(); }
+    ui::TextField& field() const { return *screen->searchTextEditView; }
+
+    // Clicks into the field and types over what it holds.
+    void typeKeyword(const QString& keyword) {
+        click(field());
+        pressKey(window(), Qt::Key_A, Qt::ControlModifier);
+        typeText(window(), keyword);
+    }
+
+    void search(const QString& keyword) {
+        typeKeyword(keyword);
+        pressKey(window(), Qt::Key_Return);
+    }
+
+    // The top-search chip named `name`, on screen (the page itself, after a
+    // failure, when there is none).
+    const QWidget& chip(const QString& name) const {
+        auto* strip = qobject_cast<SearchTopCell*>(screen->collectionView->cellForItem({0, 0}));
+        if (strip != nullptr) {
+            const auto at = std::ranges::find(strip->dataSource, name, &TopSearchModel::name);
+            if (const auto* cell =
+                    strip->collectionView->cellForItem({0, int(at - strip->dataSource.begin())})) {
+                return *cell;
+            }
+        }
+        ADD_FAILURE() << "no chip " << name.toStdString();
+        return window();
     }
 
     QStringList searches() const {
@@ -61,13 +97,6 @@ protected:
             kinds << shown.type.value_or(QString());
         }
         return kinds;
-    }
-
-    void search(const QString& keyword) {
-        ui::TextField& field = *screen->searchTextEditView;
-        field.becomeFirstResponder();
-        field.setText(keyword);
-        screen->textFieldShouldReturn(field);
     }
 
     void scriptSearchReply(const std::string& body) {
@@ -101,9 +130,12 @@ TEST_F(SearchVCTest, OpeningLoadsTheTrendingSongsBeforeTheVideos) {
 
 TEST_F(SearchVCTest, ReturnEndsEditingWhichSearchesOnceAndRecordsTheKeyword) {
     open();
+    stub::Gate reply = provider.holdTarget("GET", kSearchPath + "?keyword=Nila");
     search(QStringLiteral("Nila"));
+    EXPECT_FALSE(field().isEditing());
+    ASSERT_TRUE(waitUntilSettled(reply));
     EXPECT_TRUE(screen->loader->isAnimating());
-    EXPECT_FALSE(screen->searchTextEditView->isEditing());
+    reply.release();
     ASSERT_TRUE(waitUntilSettled());
 
     EXPECT_EQ(searches(), QStringList{"Nila"});
@@ -118,39 +150,70 @@ protected:
     SearchVCWithKeywordsTest() { storedKeywords = {QStringLiteral("Arif"), QStringLiteral("Dusk")}; }
 };
 
-TEST_F(SearchVCWithKeywordsTest, PickingARecentKeywordSearchesItTwiceAndKeepsItsPlace) {
+TEST_F(SearchVCWithKeywordsTest, TheClickIntoTheFieldOpensTheRecentKeywordsAndAClickInsideKeepsThemOpen) {
     open();
     EXPECT_EQ(screen->keywordList->dataSource(), storedKeywords);
-    screen->searchTextEditView->becomeFirstResponder();
+    click(field());
+    EXPECT_TRUE(field().isEditing());
+    EXPECT_TRUE(screen->keywordList->isShown());
+    click(field(), QPointF(4, 4));
+    EXPECT_TRUE(screen->keywordList->isShown());
+}
+
+// The typed fragment is neither searched nor recorded: the picked keyword replaces it.
+TEST_F(SearchVCWithKeywordsTest, ClickingARecentKeywordWhileTypingSearchesItTwiceAndKeepsItsPlace) {
+    open();
+    typeKeyword(QStringLiteral("Ar"));
     ASSERT_TRUE(screen->keywordList->isShown());
     ui::TableViewCell* row = screen->keywordList->listView()->cellForRow({0, 0});
     ASSERT_NE(row, nullptr);
-    tap(screen->keywordList->listView()->viewport(), row->frame().center());
+    click(*row);
 
-    EXPECT_EQ(screen->searchTextEditView->text(), "Arif");
+    EXPECT_EQ(field().text(), "Arif");
+    EXPECT_FALSE(field().isEditing());
+    EXPECT_FALSE(screen->keywordList->isShown());
     ASSERT_TRUE(waitUntilSettled());
     EXPECT_EQ(searches(), QStringList({"Arif", "Arif"}));
     EXPECT_EQ(AppData::shared().searchKeyword(), storedKeywords);
     EXPECT_EQ(rows(), QStringList({"A", "R", "S"}));
 }
 
-TEST_F(SearchVCTest, AFeaturedChipSearchesItsArtistWithoutRecordingAndBrowsingChipsRoute) {
+// The chip neither ends the editing nor records anything, the typed fragment included.
+TEST_F(SearchVCTest, AFeaturedChipClickedWhileTypingSearchesItsArtistAndLeavesTheEditingAlone) {
     open();
-    const bool wasEditing = screen->searchTextEditView->isEditing();
-    ArtistDataModel featured;
-    featured.artistName = QStringLiteral("Kestra");
-    screen->onTopSearchPressed({TopSearchType::FeaturedTwo, featured});
-    EXPECT_EQ(screen->searchTextEditView->text(), "Kestra");
-    EXPECT_EQ(screen->searchTextEditView->isEditing(), wasEditing);
+    typeKeyword(QStringLiteral("Ke"));
+    click(chip(QStringLiteral("Kestra")));
+    EXPECT_EQ(field().text(), "Kestra");
+    EXPECT_TRUE(field().isEditing());
     ASSERT_TRUE(waitUntilSettled());
     EXPECT_EQ(searches(), QStringList{"Kestra"});
     EXPECT_TRUE(AppData::shared().searchKeyword().isEmpty());
     EXPECT_EQ(rows(), QStringList{"A"});
+}
 
-    screen->onTopSearchPressed({TopSearchType::Artist, std::nullopt});
-    screen->onTopSearchPressed({TopSearchType::Video, std::nullopt});
+TEST_F(SearchVCTest, ATrendingTileClickedWhileTypingPlaysWithoutSearchingTheFragment) {
+    open();
+    typeKeyword(QStringLiteral("Ni"));
+    auto* songs = qobject_cast<WeeklyTrendingCell*>(screen->collectionView->cellForItem({0, 1}));
+    ASSERT_NE(songs, nullptr);
+    const ui::CollectionViewCell* tile = songs->collectionView->cellForItem({0, 2});
+    ASSERT_NE(tile, nullptr);
+    click(*tile);
+
+    EXPECT_EQ(router->routes, QStringList{"player: 2 of 8"});
+    EXPECT_TRUE(field().isEditing());
+    ASSERT_TRUE(waitUntilSettled());
+    EXPECT_TRUE(searches().isEmpty());
+    EXPECT_TRUE(AppData::shared().searchKeyword().isEmpty());
+}
+
+TEST_F(SearchVCTest, TheBrowsingChipsOpenTheirLists) {
+    open();
+    click(chip(QStringLiteral("Artist")));
+    click(chip(QStringLiteral("Video")));
     screen->onTopSearchPressed({TopSearchType::Album, std::nullopt});
     EXPECT_EQ(router->routes, QStringList({"popular artists", "video list: Videos, 0 videos"}));
+    EXPECT_TRUE(searches().isEmpty());
 }
 
 TEST_F(SearchVCTest, RepliesWithoutHitsLeaveTheRowsAndOnlyAnAllEmptyOneSaysSo) {
@@ -226,9 +289,9 @@ TEST_F(SearchVCTest, ClearingTheFieldBringsBackTheTrendingRowsAndDropsTheReplyUn
 
     stub::Gate late = provider.holdTarget("GET", kSearchPath + "?keyword=Arif");
     search(QStringLiteral("Arif"));
-    ui::TextField& field = *screen->searchTextEditView;
-    field.setText(QString());
-    screen->textFieldDidChangeSelection(field);
+    click(field());
+    pressKey(window(), Qt::Key_A, Qt::ControlModifier);
+    pressKey(window(), Qt::Key_Backspace);
     EXPECT_EQ(rows(), QStringList{"trending"});
     EXPECT_FALSE(screen->loader->isAnimating());
 
@@ -245,7 +308,8 @@ TEST_F(SearchRouteTest, TheSearchRouteOpensTheSearchPageAndBackLeavesIt) {
     auto* page = dynamic_cast<SearchVC*>(top());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->coordinator(), coordinator);
-    page->onBackPressed();
+    tabs->view()->layoutIfNeeded();
+    click(*page->backButton);
     EXPECT_EQ(top(), hostScreen);
     flushDeletes();
 }
