@@ -4,6 +4,7 @@
 // The page's cost over the bare list is its header, albums row, footer and
 // the adapter's sizes and insets.
 #include "PairedTimes.h"
+#include "Summary.h"
 
 #include "common/SongsCell.h"
 #include "screens/album-details/AlbumDetailsVC.h"
@@ -110,6 +111,11 @@ void SongsReplyToFirstFrame(benchmark::State& state) {
         times.add(subject, baseline);
     }
     times.report(state, "album_page", "bare_list");
+    summarize("detail page", {.ours = times.subjectMedianMs(),
+                              .anchor = "bare song list",
+                              .theirs = times.baselineMedianMs(),
+                              .unit = "ms",
+                              .note = "medians, 300 songs from the reply to the first frame"});
 }
 
 void FlickThroughThePage(benchmark::State& state) {

@@ -5,6 +5,7 @@
 // and the stub makes the body while it sends it, so neither reads a file.
 #include "PairedTimes.h"
 #include "StubProvider.h"
+#include "Summary.h"
 #include "platform/DownloadManager.h"
 
 #include <QEventLoop>
@@ -104,6 +105,11 @@ void LargeFileThroughManagerBesideCurl(benchmark::State& state) {
     state.counters["manager_MiB_per_s"] = mebibytesPerSecond(times.subjectMedianMs());
     state.counters["curl_MiB_per_s"] = mebibytesPerSecond(times.baselineMedianMs());
     state.counters["time_vs_curl"] = times.subjectMedianMs() / times.baselineMedianMs();
+    summarize("download", {.ours = state.counters["manager_MiB_per_s"],
+                           .anchor = "curl",
+                           .theirs = state.counters["curl_MiB_per_s"],
+                           .unit = "MiB/s",
+                           .note = "ratio of the median rates, 256 MiB over loopback"});
 }
 BENCHMARK(LargeFileThroughManagerBesideCurl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

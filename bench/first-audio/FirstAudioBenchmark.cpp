@@ -14,6 +14,7 @@
 #include "PairedTimes.h"
 #include "SignedInStub.h"
 #include "StubProvider.h"
+#include "Summary.h"
 #include "audio/AudioItem.h"
 #include "audio/AudioPlayer.h"
 #include "audio/ServiceStreamingPaths.h"
@@ -197,6 +198,12 @@ void FirstAudio(benchmark::State& state) {
     state.counters["player_first_ms"] = std::chrono::duration<double, std::milli>(firstOpening).count();
     state.counters["time_vs_bare"] = engineTimes.subjectMedianMs() / engineTimes.baselineMedianMs();
     state.counters["player_vs_bare"] = playerTimes.subjectMedianMs() / playerTimes.baselineMedianMs();
+    summarize("first audio", {.ours = playerTimes.subjectMedianMs(),
+                              .anchor = "bare QMediaPlayer",
+                              .theirs = playerTimes.baselineMedianMs(),
+                              .unit = "ms",
+                              .note = "medians, player path to the first advance; the engine alone " +
+                                      figure(engineTimes.subjectMedianMs(), "ms")});
 }
 
 BENCHMARK(FirstAudio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -8,6 +8,7 @@
 #include "PairedTimes.h"
 #include "SignedInStub.h"
 #include "StubProvider.h"
+#include "Summary.h"
 #include "models/VideoDataModel.h"
 #include "screens/music-video-player/MusicVideoTopView.h"
 
@@ -110,6 +111,11 @@ void FirstVideo(benchmark::State& state) {
     }
     times.report(state, "header", "bare");
     state.counters["time_vs_bare"] = times.subjectMedianMs() / times.baselineMedianMs();
+    summarize("first video", {.ours = times.subjectMedianMs(),
+                              .anchor = "bare QMediaPlayer",
+                              .theirs = times.baselineMedianMs(),
+                              .unit = "ms",
+                              .note = "medians, to the first decoded frame"});
 }
 
 BENCHMARK(FirstVideo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

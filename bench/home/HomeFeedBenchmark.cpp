@@ -6,6 +6,7 @@
 #include "GeneratedHomeFeed.h"
 #include "PairedTimes.h"
 #include "RowCell.h"
+#include "Summary.h"
 
 #include "models/feature/HomeResponse.h"
 #include "platform/json/Codec.h"
@@ -176,6 +177,11 @@ void ScrollALongFeed(benchmark::State& state) {
     state.counters["home_worst_ms"] = *std::ranges::max_element(homeMs);
     state.counters["flat_p95_ms"] = percentile(flatMs, 0.95);
     state.counters["flat_worst_ms"] = *std::ranges::max_element(flatMs);
+    summarize("home feed scroll", {.ours = state.counters["home_p95_ms"],
+                                   .anchor = "flat rows",
+                                   .theirs = state.counters["flat_p95_ms"],
+                                   .unit = "ms",
+                                   .note = "p95 frame times"});
 }
 
 BENCHMARK(FirstFrameOfAPage)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include "PairedTimes.h"
 #include "RowCell.h"
 #include "SongRows.h"
+#include "Summary.h"
 
 #include "ui/CollectionView.h"
 
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace varnoli::bench {
@@ -92,6 +95,9 @@ void LayOutTenThousandRows(benchmark::State& state) {
     }
 }
 
+// The stand-in's p95 frame, for the song rows' summary after it in the same run.
+std::optional<double> standInP95;
+
 template <class Kind>
 void ScrollTenThousandRows(benchmark::State& state) {
     List<Kind> list;
@@ -114,10 +120,20 @@ void ScrollTenThousandRows(benchmark::State& state) {
         frameMs.push_back(took.count());
         state.SetIterationTime(took.count() / 1000.0);
     }
-    state.counters["p95_ms"] = percentile(frameMs, 0.95);
+    const double p95 = percentile(frameMs, 0.95);
+    state.counters["p95_ms"] = p95;
     state.counters["worst_ms"] = *std::ranges::max_element(frameMs);
     state.counters["live_cells"] =
         double(list.collection.viewport()->template findChildren<typename Kind::Cell*>().size());
+    if constexpr (std::is_same_v<Kind, StandInRows>) {
+        standInP95 = p95;
+    } else if (standInP95) {
+        summarize("song rows scroll", {.ours = p95,
+                                       .anchor = "stand-in rows",
+                                       .theirs = *standInP95,
+                                       .unit = "ms",
+                                       .note = "p95 frame times, 10,000 rows"});
+    }
 }
 
 BENCHMARK_TEMPLATE(LayOutTenThousandRows, StandInRows)->Unit(benchmark::kMillisecond);

@@ -8,13 +8,14 @@
 // are up, and the run fails unless those rows are still the ones shown once
 // the late reply has been handled.
 #include "PairedTimes.h"
+#include "RunUntil.h"
 #include "StubProvider.h"
+#include "Summary.h"
 #include "api/Search.h"
 #include "platform/http/HttpClient.h"
 #include "screens/search/SearchVC.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -57,19 +58,6 @@ public:
 
     std::function<void()> rowsShown;
 };
-
-// Runs the event loop until `done` holds; false after ten seconds.
-bool runUntil(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.hasExpired(10'000)) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-    }
-    return true;
-}
 
 // Nothing of the page's requests is in flight or being decoded.
 bool settled() {
@@ -157,6 +145,11 @@ void EndOfEditingToResultRows(benchmark::State& state) {
     }
     times.report(state, "page", "bare");
     state.counters["time_vs_bare"] = times.subjectMedianMs() / times.baselineMedianMs();
+    summarize("search", {.ours = times.subjectMedianMs(),
+                         .anchor = "bare search request",
+                         .theirs = times.baselineMedianMs(),
+                         .unit = "ms",
+                         .note = "medians, end of editing to result rows"});
 }
 
 BENCHMARK(EndOfEditingToResultRows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);

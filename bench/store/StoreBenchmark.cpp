@@ -3,6 +3,7 @@
 // the SQLite C API and beside one transaction per item, on store files the
 // library set up, so the figures come from one run.
 #include "PairedTimes.h"
+#include "Summary.h"
 
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
@@ -162,6 +163,11 @@ void SyncWriteInOneTransaction(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kFavourites);
     times.report(state, "sync", "bare");
     state.counters["time_vs_bare"] = times.subjectMedianMs() / times.baselineMedianMs();
+    summarize("store sync", {.ours = times.subjectMedianMs(),
+                             .anchor = "bare SQLite insert",
+                             .theirs = times.baselineMedianMs(),
+                             .unit = "ms",
+                             .note = "medians, 5,000 favourites in one transaction"});
 }
 
 void OneTransactionPerFavourite(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // Shared main of every benchmark program: an offscreen application, the
 // GStreamer media backend, and settings and library folders of the run's own,
-// never the developer's.
+// never the developer's. The program's summary line comes last.
+#include "Summary.h"
 #include "coordinator/ScreenFactory.h"
 #include "entry/LibraryScreens.h"
 #include "platform/LibraryPaths.h"
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -30,6 +33,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
+    std::fflush(stdout);
+    varnoli::bench::printSummaries();
     benchmark::Shutdown();
     return 0;
 }

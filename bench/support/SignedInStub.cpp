@@ -14,6 +14,8 @@ stub::StubProvider* signedInStub() {
             return false;
         }
         qputenv("VARNOLI_API_BASE_URL", stub.apiBaseUrl().c_str());
+        qputenv("VARNOLI_RBT_BASE_URL", stub.rbtBaseUrl().c_str());
+        qputenv("VARNOLI_ARTIST_INFO_BASE_URL", stub.artistInfoBaseUrl().c_str());
         AppData::shared().setLoginToken(QStringLiteral("bench-session"));
         return true;
     }();

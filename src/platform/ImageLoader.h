@@ -31,7 +31,11 @@ public:
     static ImageLoader& shared();
     static std::unique_ptr<ImageLoader> makeDefault();
 
-    explicit ImageLoader(const QString& diskFolder, qint64 memoryBytes = 64 * 1024 * 1024,
+    // Decoded pictures kept in memory, the least recently used dropped first:
+    // about 45 pictures of 300 by 300, the screen on display and the one below.
+    static constexpr qint64 kMemoryBytes = 16 * 1024 * 1024;
+
+    explicit ImageLoader(const QString& diskFolder, qint64 memoryBytes = kMemoryBytes,
                          QObject* parent = nullptr);
     ~ImageLoader() override;
 

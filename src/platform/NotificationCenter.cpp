@@ -3,6 +3,8 @@
 #include "base/ServiceContext.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 namespace varnoli::platform {
 
@@ -14,22 +16,47 @@ std::unique_ptr<NotificationCenter> NotificationCenter::makeDefault() {
     return std::unique_ptr<NotificationCenter>(new NotificationCenter);
 }
 
+NotificationCenter::~NotificationCenter() {
+    for (const Entry& entry : entries_) {
+        QObject::disconnect(entry.contextGone);
+    }
+}
+
 NotificationCenter::Token NotificationCenter::addObserver(const QString& name, QObject* context,
                                                           Observer observer) {
     QMutexLocker lock(&mutex_);
     const Token token = nextToken_++;
-    entries_.push_back({token, name, context, context != nullptr, std::move(observer)});
+    QMetaObject::Connection contextGone;
+    if (context != nullptr) {
+        contextGone =
+            QObject::connect(context, &QObject::destroyed, [this, token] { removeObserver(token); });
+    }
+    entries_.push_back({token, name, context, std::move(observer), contextGone});
     return token;
 }
 
 void NotificationCenter::removeObserver(Token token) {
-    QMutexLocker lock(&mutex_);
-    std::erase_if(entries_, [token](const Entry& e) { return e.token == token; });
+    removeWhere([token](const Entry& e) { return e.token == token; });
 }
 
 void NotificationCenter::removeObservers(const QObject* context) {
-    QMutexLocker lock(&mutex_);
-    std::erase_if(entries_, [context](const Entry& e) { return e.hasContext && e.context == context; });
+    if (context != nullptr) {
+        removeWhere([context](const Entry& e) { return e.context == context; });
+    }
+}
+
+void NotificationCenter::removeWhere(const std::function<bool(const Entry&)>& matches) {
+    std::vector<Entry> removed;
+    {
+        QMutexLocker lock(&mutex_);
+        const auto kept = std::stable_partition(entries_.begin(), entries_.end(), std::not_fn(matches));
+        std::move(kept, entries_.end(), std::back_inserter(removed));
+        entries_.erase(kept, entries_.end());
+    }
+    // Outside the lock: a closure's captures may post or remove observers as they go.
+    for (const Entry& entry : removed) {
+        QObject::disconnect(entry.contextGone);
+    }
 }
 
 void NotificationCenter::post(const QString& name, const QVariant& object, const QVariantMap& userInfo) {
@@ -37,7 +64,6 @@ void NotificationCenter::post(const QString& name, const QVariant& object, const
     std::vector<std::pair<Token, Observer>> targets;
     {
         QMutexLocker lock(&mutex_);
-        std::erase_if(entries_, [](const Entry& e) { return e.hasContext && e.context.isNull(); });
         for (const Entry& e : entries_) {
             if (e.name == name) {
                 targets.emplace_back(e.token, e.observer);
@@ -49,9 +75,8 @@ void NotificationCenter::post(const QString& name, const QVariant& object, const
         bool stillRegistered = false;
         {
             QMutexLocker lock(&mutex_);
-            stillRegistered = std::ranges::any_of(entries_, [token](const Entry& e) {
-                return e.token == token && (!e.hasContext || !e.context.isNull());
-            });
+            stillRegistered =
+                std::ranges::any_of(entries_, [token](const Entry& e) { return e.token == token; });
         }
         if (stillRegistered) {
             observer(notification);

@@ -2,7 +2,6 @@
 
 #include <QMutex>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -29,8 +28,13 @@ public:
     static NotificationCenter& shared();
     static std::unique_ptr<NotificationCenter> makeDefault();
 
-    // The observer is dropped by itself once `context` is destroyed; with no
-    // context it stays until removed.
+    NotificationCenter() = default;
+    ~NotificationCenter();
+    NotificationCenter(const NotificationCenter&) = delete;
+    NotificationCenter& operator=(const NotificationCenter&) = delete;
+
+    // The observer, and what its closure holds, is dropped as `context` is
+    // destroyed; with no context it stays until removed.
     Token addObserver(const QString& name, QObject* context, Observer observer);
     void removeObserver(Token token);
     void removeObservers(const QObject* context);
@@ -41,10 +45,13 @@ private:
     struct Entry {
         Token token;
         QString name;
-        QPointer<QObject> context;
-        bool hasContext;
+        // Never dangles: the entry goes as its context is destroyed.
+        const QObject* context;
         Observer observer;
+        QMetaObject::Connection contextGone;
     };
+
+    void removeWhere(const std::function<bool(const Entry&)>& matches);
 
     QMutex mutex_;
     std::vector<Entry> entries_;

@@ -14,8 +14,8 @@
 namespace varnoli::test {
 namespace {
 
-QByteArray png(const QColor& color) {
-    QImage image(4, 4, QImage::Format_ARGB32);
+QByteArray png(const QColor& color, QSize size = QSize(4, 4)) {
+    QImage image(size, QImage::Format_ARGB32);
     image.fill(color);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -125,6 +125,32 @@ TEST_F(ImageLoaderTest, ViewsAskingForOnePictureTogetherShareOneRequest) {
     EXPECT_EQ(colourOf(a), QColor(Qt::red));
     EXPECT_EQ(colourOf(b), QColor(Qt::red));
     EXPECT_EQ(provider.requestsTo("/art/red.png").size(), 1u);
+}
+
+TEST_F(ImageLoaderTest, KeepsAtMostSixteenMebibytesOfPicturesInMemory) {
+    // Five pictures of 4 MiB each once decoded: the first one loaded goes.
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
+    for (int index = 0; index < colours.size(); ++index) {
+        const std::string path = "/art/large-" + std::to_string(index) + ".png";
+        serve(path, png(colours[index], QSize(1024, 1024)));
+        bool loaded = false;
+        loader.load(url(path), [&loaded](const auto& result) { loaded = result.has_value(); });
+        ASSERT_TRUE(waitUntil([&] { return loaded; }));
+    }
+
+    ui::ImageView latest;
+    loader.setImage(&latest, url("/art/large-4.png"), showIn(latest), placeholder);
+    EXPECT_EQ(colourOf(latest), QColor(Qt::cyan));
+
+    // The dropped one shows the placeholder until it is read again from disk.
+    ui::ImageView first;
+    bool reread = false;
+    loader.setImage(&first, url("/art/large-0.png"), showIn(first), placeholder,
+                    [&reread](const auto& result) { reread = result.has_value(); });
+    EXPECT_EQ(colourOf(first), QColor(Qt::gray));
+    ASSERT_TRUE(waitUntil([&] { return reread; }));
+    EXPECT_EQ(colourOf(first), QColor(Qt::red));
+    EXPECT_EQ(provider.requestsTo("/art/large-0.png").size(), 1u);
 }
 
 struct FailureCase {

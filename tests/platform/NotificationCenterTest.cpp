@@ -40,6 +40,27 @@ TEST(NotificationCenter, ObserversEndWithTheirContextOrWhenRemoved) {
     EXPECT_EQ(calls, 11);
 }
 
+TEST(NotificationCenter, AGoneContextLeavesNothingOfItsObserverBehind) {
+    NotificationCenter center;
+    const auto held = std::make_shared<int>(0);
+    auto context = std::make_unique<QObject>();
+    center.addObserver(QStringLiteral("n"), context.get(), [held](const Notification&) {});
+    ASSERT_EQ(held.use_count(), 2);
+
+    // No post in between: a screen that never hears another notification
+    // still lets go of what its observer holds.
+    context.reset();
+    EXPECT_EQ(held.use_count(), 1);
+}
+
+TEST(NotificationCenter, AContextMayOutliveTheCentre) {
+    QObject context;
+    auto center = std::make_unique<NotificationCenter>();
+    center->addObserver(QStringLiteral("n"), &context, [](const Notification&) {});
+    center.reset();
+    // The context's end reaches no centre that is gone.
+}
+
 TEST(NotificationCenter, AnObserverMayRemoveAnotherWhileBeingCalled) {
     NotificationCenter center;
     int laterCalls = 0;
