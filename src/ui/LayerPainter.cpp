@@ -165,8 +165,22 @@ void paintShadow(QPainter& painter, const Layer& layer, const QRectF& frame) {
         shadow = QPixmap::fromImage(blurredShadow(outline, color, radius));
         QPixmapCache::insert(key, shadow);
     }
+    // A blur hides whether it sits a fraction of a pixel off.
     const int margin = int(std::ceil(radius)) + 1;
-    painter.drawPixmap(origin + bounds.topLeft() - QPointF(margin, margin), shadow);
+    const QPointF at = origin + bounds.topLeft() - QPointF(margin, margin);
+    drawPrepared(painter, QPoint(qRound(at.x()), qRound(at.y())), shadow);
+}
+
+void drawPrepared(QPainter& painter, QPoint at, const QPixmap& picture) {
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    const bool moveOnly = painter.deviceTransform().type() <= QTransform::TxTranslate;
+    if (smooth && moveOnly) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
+    painter.drawPixmap(at, picture);
+    if (smooth && moveOnly) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    }
 }
 
 }  // namespace varnoli::ui::LayerPainter
