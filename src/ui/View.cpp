@@ -285,7 +285,8 @@ void View::paintEvent(QPaintEvent*) {
     const QSizeF size = frame_.size();
     LayerPainter::paintBackground(painter, *layer_, size, backgroundColor_);
     painter.save();
-    if (layer_->masksToBounds()) {
+    // A clip path costs more than most drawing inside it.
+    if (layer_->masksToBounds() && drawingNeedsMask()) {
         painter.setClipPath(layer_->shape(size), Qt::IntersectClip);
     }
     draw(painter);
