@@ -3,6 +3,7 @@
 // exactly as on a view made with it from the start.
 #include "UiTest.h"
 
+#include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Label.h"
 #include "ui/ShapedLine.h"
@@ -76,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Two colours side by side, so scaling, fitting and masking all show.
 QImage twoColours(QSize size, QColor left, QColor right) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(right);
     QPainter painter(&image);
     painter.fillRect(QRect(0, 0, size.width() / 2, size.height()), left);
-    painter.fillRect(QRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height()), right);
     return image;
 }
 
@@ -122,6 +123,35 @@ TEST_F(ImageRedrawTest, AMaskedPictureShowsOnlyInsideTheLayersShape) {
     view.setClipsToBounds(false);
     EXPECT_EQ(painted(view).pixelColor(0, 0), QColor(Qt::red));
 }
+
+// A tinted icon beside a title, with another title when selected.
+void showDownload(Button& button) {
+    button.setFrame(QRectF(0, 0, 160, 44));
+    button.setTitle(QStringLiteral("Download"));
+    button.setTitle(QStringLiteral("Downloaded"), Control::Selected);
+    button.setTitleColor(Qt::black);
+    button.setImage(twoColours(QSize(16, 16), Qt::red, Qt::red));
+    button.setTintColor(Qt::blue);
+}
+
+class ButtonRedrawTest : public test::UiTest, public ::testing::WithParamInterface<Change<Button>> {};
+
+TEST_P(ButtonRedrawTest, AChangeAfterAPaintShowsAsOnAButtonMadeWithIt) {
+    expectShownAsMadeWithIt<Button>(showDownload, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ButtonRedrawTest,
+    ::testing::Values(Change<Button>{"Title",
+                                     [](Button& button) { button.setTitle(QStringLiteral("Play")); }},
+                      Change<Button>{"Font", [](Button& button) { button.setTitleFont(Font::system(11)); }},
+                      Change<Button>{"State", [](Button& button) { button.setSelected(true); }},
+                      Change<Button>{"Tint", [](Button& button) { button.setTintColor(Qt::darkGreen); }},
+                      Change<Button>{"Image",
+                                     [](Button& button) {
+                                         button.setImage(twoColours(QSize(16, 16), Qt::red, Qt::transparent));
+                                     }}),
+    test::CaseName());
 
 struct LineCase {
     const char* name;
