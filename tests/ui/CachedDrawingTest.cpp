@@ -10,8 +10,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPixmapCache>
 
 #include <functional>
+#include <vector>
 
 namespace varnoli::ui::cached_drawing_test {
 
@@ -152,6 +155,68 @@ INSTANTIATE_TEST_SUITE_P(
                                          button.setImage(twoColours(QSize(16, 16), Qt::red, Qt::transparent));
                                      }}),
     test::CaseName());
+
+struct Background {
+    const char* name;
+    QSizeF size;
+    double cornerRadius;
+    int maskedCorners;
+    QColor color;
+};
+
+// The layer's rounded shape filled straight onto a white ground.
+QImage filledShape(const View& view) {
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(view.layer().shape(view.bounds().size()), view.backgroundColor());
+    return image;
+}
+
+TEST(RoundedBackgroundTest, IsTheLayersShapeFilledWhateverWasDrawnBefore) {
+    // Each differs from the first in one thing, and is drawn after it.
+    const QColor card(20, 40, 200, 230);
+    const std::vector<Background> backgrounds = {
+        {"Card", {120.5, 40.25}, 10, Layer::AllCorners, card},
+        {"Colour", {120.5, 40.25}, 10, Layer::AllCorners, QColor(137, 107, 255)},
+        {"Radius", {120.5, 40.25}, 16, Layer::AllCorners, card},
+        {"Corners", {120.5, 40.25}, 10, Layer::TopLeft | Layer::BottomRight, card},
+        {"Width", {120.75, 40.25}, 10, Layer::AllCorners, card},
+        {"Height", {120.5, 40.5}, 10, Layer::AllCorners, card},
+    };
+    for (const Background& background : backgrounds) {
+        SCOPED_TRACE(background.name);
+        View view;
+        view.setFrame(QRectF(QPointF(0, 0), background.size));
+        view.setCornarRadius(background.cornerRadius);
+        view.layer().setMaskedCorners(background.maskedCorners);
+        view.setBackgroundColor(background.color);
+        EXPECT_EQ(painted(view), filledShape(view));
+    }
+}
+
+TEST(ShadowTest, OutlinesOfOneSizeNeverShareAShadow) {
+    const auto shadowed = [](double cornerRadius) {
+        View parent;
+        parent.setFrame(QRectF(0, 0, 120, 80));
+        auto* card = new View;
+        card->setFrame(QRectF(20, 20, 80, 40));
+        parent.addSubview(card);
+        QPainterPath outline;
+        outline.addRoundedRect(card->bounds(), cornerRadius, cornerRadius);
+        card->layer().setShadowPath(outline);
+        card->layer().setShadowOpacity(1);
+        card->layer().setShadowRadius(6);
+        return painted(parent);
+    };
+    QPixmapCache::clear();
+    const QImage square = shadowed(4);
+    const QImage round = shadowed(12);
+    QPixmapCache::clear();
+    EXPECT_EQ(round, shadowed(12));
+    EXPECT_NE(round, square);
+}
 
 struct LineCase {
     const char* name;
