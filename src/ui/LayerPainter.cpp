@@ -112,10 +112,10 @@ void paintSublayers(QPainter& painter, const Layer& layer, const QSizeF& size, d
 }
 
 void paintBorder(QPainter& painter, const Layer& layer, const QSizeF& size) {
-    const double width = layer.borderWidth();
-    if (width <= 0 || !layer.borderColor().isValid() || layer.borderColor().alpha() == 0) {
+    if (!layer.hasVisibleBorder()) {
         return;
     }
+    const double width = layer.borderWidth();
     painter.save();
     painter.setClipPath(layer.shape(size), Qt::IntersectClip);
     painter.setPen(QPen(layer.borderColor(), width * 2));

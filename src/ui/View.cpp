@@ -12,8 +12,10 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <typeinfo>
 
 namespace varnoli::ui {
 
@@ -275,7 +277,24 @@ bool View::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+bool View::paintsAnything() const {
+    // A plain view draws nothing of its own; a subclass may.
+    if (typeid(*this) != typeid(View) || backgroundColor_.alpha() != 0 || !layer_->sublayers().isEmpty() ||
+        layer_->hasVisibleBorder()) {
+        return true;
+    }
+    return std::ranges::any_of(children(), [](const QObject* child) {
+        const auto* view = qobject_cast<const View*>(child);
+        return view != nullptr && !view->isHidden() && view->layer().hasVisibleShadow();
+    });
+}
+
 void View::paintEvent(QPaintEvent*) {
+    // Rows are mostly views that only hold others; a painter costs more
+    // than their nothing.
+    if (!paintsAnything()) {
+        return;
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

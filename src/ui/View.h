@@ -100,6 +100,9 @@ protected:
 private:
     friend class ViewController;
 
+    // Whether a paint would show anything: a background, drawing of its own,
+    // sublayers, a border or a subview's shadow.
+    bool paintsAnything() const;
     void sizeChanged(const QSizeF& oldSize);
     void scheduleAnimationFrame();
     void updateOpacity();
