@@ -77,52 +77,25 @@ ViewState between(const ViewState& from, const ViewState& to, double t) {
             lerp(from.titleAlpha, to.titleAlpha), lerp(from.imageAlpha, to.imageAlpha)};
 }
 
-// Which animation last took each view, and what it moves the view between;
-// an older one leaves the view alone.
-struct Owner {
-    QPointer<View> view;  // null once the view is gone, whatever took its address since
-    quint64 generation = 0;
-    ViewState from;
-    ViewState to;
-};
-
-QHash<const View*, Owner>& owners() {
-    static QHash<const View*, Owner> table;
-    return table;
+std::vector<std::pair<QPointer<View>, ViewState>> snapshot() {
+    std::vector<std::pair<QPointer<View>, ViewState>> states;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* view = qobject_cast<View*>(widget)) {
+            states.emplace_back(view, stateOf(*view));
+        }
+    }
+    return states;
 }
 
-const Owner* ownerOf(const View& view) {
-    const auto it = owners().constFind(&view);
-    return it != owners().constEnd() && it->view == &view ? &*it : nullptr;
+// Which animation last took each view; an older one leaves it alone.
+QHash<const View*, quint64>& owners() {
+    static QHash<const View*, quint64> table;
+    return table;
 }
 
 quint64 nextGeneration() {
     static quint64 generation = 0;
     return ++generation;
-}
-
-// A view before a block of changes: what it shows, and the values the block
-// starts from. For a view on its way in an earlier animation these are the
-// values it is going to, as on a phone, so a block that sets it back to what
-// it shows still takes it over.
-struct Before {
-    QPointer<View> view;
-    ViewState shown;
-    ViewState model;
-};
-
-std::vector<Before> takeModelValues() {
-    std::vector<Before> views;
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* view = qobject_cast<View*>(widget)) {
-            const ViewState shown = stateOf(*view);
-            if (const Owner* owner = ownerOf(*view)) {
-                apply(*view, owner->to, owner->from, owner->to);
-            }
-            views.push_back({view, shown, stateOf(*view)});
-        }
-    }
-    return views;
 }
 
 // Plays the difference between two states of the interface: the views that a
@@ -138,7 +111,7 @@ public:
             });
             return;
         }
-        const std::vector<Before> before = takeModelValues();
+        const auto before = snapshot();
         if (changes) {
             changes();
         }
@@ -149,30 +122,18 @@ public:
         };
         auto tracks = std::make_shared<std::vector<Track>>();
         const quint64 generation = nextGeneration();
-        for (const Before& then : before) {
-            if (then.view == nullptr) {
+        for (const auto& [view, then] : before) {
+            if (view == nullptr) {
                 continue;
             }
-            const ViewState now = stateOf(*then.view);
-            if (now == then.model) {
-                // Untouched: back to what it showed, for its own animation to go on.
-                if (const Owner* owner = ownerOf(*then.view)) {
-                    apply(*then.view, then.shown, owner->from, owner->to);
-                }
+            const ViewState now = stateOf(*view);
+            if (now == then) {
                 continue;
             }
-            tracks->push_back({then.view, then.shown, now});
+            tracks->push_back({view, then, now});
+            owners().insert(view, generation);
         }
-        const bool plays = !tracks->empty() && duration > Duration::zero();
-        // The block takes its views from any earlier animation.
-        for (const Track& track : *tracks) {
-            if (plays) {
-                owners().insert(track.view, {track.view, generation, track.from, track.to});
-            } else {
-                owners().remove(track.view);
-            }
-        }
-        if (!plays) {
+        if (tracks->empty() || duration <= Duration::zero()) {
             if (completion) {
                 completion(true);
             }
@@ -181,22 +142,18 @@ public:
         for (const Track& track : *tracks) {
             apply(*track.view, track.from, track.from, track.to);
         }
-        const auto owns = [generation](const Track& track) {
-            const Owner* owner = track.view != nullptr ? ownerOf(*track.view) : nullptr;
-            return owner != nullptr && owner->generation == generation;
-        };
         animateProgress(
             duration,
-            [tracks, owns](double t) {
+            [tracks, generation](double t) {
                 for (const Track& track : *tracks) {
-                    if (owns(track)) {
+                    if (track.view != nullptr && owners().value(track.view) == generation) {
                         apply(*track.view, between(track.from, track.to, t), track.from, track.to);
                     }
                 }
             },
-            [tracks, owns, completion = std::move(completion)](bool finished) {
+            [tracks, generation, completion = std::move(completion)](bool finished) {
                 for (const Track& track : *tracks) {
-                    if (owns(track)) {
+                    if (track.view != nullptr && owners().value(track.view) == generation) {
                         owners().remove(track.view);
                     }
                 }

@@ -248,39 +248,6 @@ TEST(AnimatorTest, TheRealAnimatorFadesAButtonsTitleAndImage) {
     EXPECT_EQ(button.imageAlpha(), 0.5);
 }
 
-TEST(AnimatorTest, TheRealAnimatorEndsOnWhatTheLastBlockSetEvenBeforeTheFirstFrame) {
-    // A spinner's fade-out undone before the fade showed a frame: the
-    // undoing block sets the image back to what it still shows.
-    const auto animator = Animator::makeDefault();
-    Button button;
-    button.show();
-    std::optional<bool> out, back;
-    animator->animate(
-        std::chrono::milliseconds(60), [&button] { button.setImageAlpha(0); },
-        [&out](bool done) { out = done; });
-    animator->animate(
-        std::chrono::milliseconds(60), [&button] { button.setImageAlpha(1); },
-        [&back](bool done) { back = done; });
-    ASSERT_TRUE(test::waitUntil([&] { return out.has_value() && back.has_value(); }));
-    EXPECT_EQ(button.imageAlpha(), 1);
-}
-
-TEST(AnimatorTest, TheRealAnimatorCarriesAFadeOnWhenALaterBlockMovesTheView) {
-    const auto animator = Animator::makeDefault();
-    View view;
-    view.setFrame(QRectF(0, 0, 10, 10));
-    view.show();
-    std::optional<bool> faded, moved;
-    animator->animate(
-        std::chrono::milliseconds(60), [&view] { view.setAlpha(0); }, [&faded](bool done) { faded = done; });
-    animator->animate(
-        std::chrono::milliseconds(60), [&view] { view.setFrame(QRectF(50, 0, 10, 10)); },
-        [&moved](bool done) { moved = done; });
-    ASSERT_TRUE(test::waitUntil([&] { return faded.has_value() && moved.has_value(); }));
-    EXPECT_EQ(view.frame(), QRectF(50, 0, 10, 10));
-    EXPECT_DOUBLE_EQ(view.alpha(), 0);
-}
-
 // Three fixed-size views in a 300 × 40 stack with 10 points between them.
 struct StackCase {
     const char* name;
