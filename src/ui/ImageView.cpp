@@ -3,6 +3,7 @@
 #include "ui/ImageAssets.h"
 #include "ui/LayerPainter.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -63,8 +64,10 @@ QRectF ImageView::imageRect() const {
 }
 
 ImageView::Preparation ImageView::preparationFor(const QPainter& painter) const {
+    // The device drawn on, which for a view rendered elsewhere is not the view.
+    const QPaintDevice* target = painter.paintEngine()->paintDevice();
     return {.size = bounds().size(),
-            .pixelRatio = painter.device()->devicePixelRatioF(),
+            .pixelRatio = target->devicePixelRatioF(),
             .masked = layer().masksToBounds(),
             .cornerRadius = layer().cornerRadius(),
             .maskedCorners = layer().maskedCorners()};

@@ -14,6 +14,8 @@
 #include <QPixmapCache>
 
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace varnoli::ui::cached_drawing_test {
@@ -70,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Change<Label>{"Text", [](Label& label) { label.setText(QStringLiteral("Artist of row 7")); }},
         Change<Label>{"Font", [](Label& label) { label.setFont(Font::system(13, Font::Weight::Bold)); }},
+        Change<Label>{"Colour", [](Label& label) { label.setTextColor(Qt::darkRed); }},
         Change<Label>{"Lines", [](Label& label) { label.setNumberOfLines(2); }},
         Change<Label>{"Width", [](Label& label) { label.setFrame(QRectF(0, 0, 100, 60)); }},
         Change<Label>{"NoShrinking", [](Label& label) { label.setAdjustsFontSizeToFitWidth(false); }},
@@ -149,12 +152,48 @@ INSTANTIATE_TEST_SUITE_P(
                                      [](Button& button) { button.setTitle(QStringLiteral("Play")); }},
                       Change<Button>{"Font", [](Button& button) { button.setTitleFont(Font::system(11)); }},
                       Change<Button>{"State", [](Button& button) { button.setSelected(true); }},
+                      Change<Button>{"TitleColour", [](Button& button) { button.setTitleColor(Qt::red); }},
+                      Change<Button>{"Size", [](Button& button) { button.setFrame(QRectF(0, 0, 120, 30)); }},
+                      Change<Button>{"Disabled", [](Button& button) { button.setEnabled(false); }},
                       Change<Button>{"Tint", [](Button& button) { button.setTintColor(Qt::darkGreen); }},
                       Change<Button>{"Image",
                                      [](Button& button) {
                                          button.setImage(twoColours(QSize(16, 16), Qt::red, Qt::transparent));
                                      }}),
     test::CaseName());
+
+// The view on a screen of `pixelRatio` device pixels to the point.
+QImage paintedAt(View& view, qreal pixelRatio) {
+    QImage image(view.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::white);
+    view.render(&image);
+    return image;
+}
+
+template <class SomeView>
+std::function<std::unique_ptr<View>()> madeBy(void (*show)(SomeView&)) {
+    return [show] {
+        auto view = std::make_unique<SomeView>();
+        show(*view);
+        return view;
+    };
+}
+
+TEST(PixelRatioTest, AViewPaintedOnASharperScreenShowsAsOneOnlyEverPaintedThere) {
+    const std::pair<const char*, std::function<std::unique_ptr<View>()>> views[] = {
+        {"Label", madeBy(showTitle)},
+        {"ImageView", madeBy(showArtwork)},
+        {"Button", madeBy(showDownload)},
+    };
+    for (const auto& [name, make] : views) {
+        SCOPED_TRACE(name);
+        const auto moved = make();
+        paintedAt(*moved, 1);
+        const auto there = make();
+        EXPECT_EQ(paintedAt(*moved, 2), paintedAt(*there, 2));
+    }
+}
 
 struct Background {
     const char* name;
