@@ -56,12 +56,44 @@ void Button::setTintColor(const QColor& color) {
 }
 
 QSizeF Button::sizeThatFits(const QSizeF&) const {
-    const QImage image = currentImage();
     const QString title = currentTitle();
-    const QSizeF text = title.isEmpty() ? QSizeF() : TextMeasurer::current().measure(title, titleFont_, 0, 1);
+    return contentSize(currentImage(), title,
+                       title.isEmpty() ? QSizeF() : TextMeasurer::current().measure(title, titleFont_, 0, 1));
+}
+
+QSizeF Button::contentSize(const QImage& image, const QString& title, const QSizeF& titleSize) {
     const QSizeF picture = image.isNull() ? QSizeF() : QSizeF(image.size());
     const double spacing = !image.isNull() && !title.isEmpty() ? kImageTitleSpacing : 0;
-    return {picture.width() + spacing + text.width(), std::max(picture.height(), text.height())};
+    return {picture.width() + spacing + titleSize.width(), std::max(picture.height(), titleSize.height())};
+}
+
+const Button::ShownTitle& Button::shownTitle(QPainter& painter, const QString& title) {
+    painter.setFont(titleFont_.toQFont());
+    const TextMeasurer* measurer = &TextMeasurer::current();
+    if (shownTitle_ && shownTitle_->text == title && shownTitle_->font == painter.font() &&
+        shownTitle_->direction == painter.layoutDirection() && shownTitle_->measurer == measurer) {
+        return *shownTitle_;
+    }
+    return shownTitle_.emplace(
+        ShownTitle{.text = title,
+                   .font = painter.font(),
+                   .direction = painter.layoutDirection(),
+                   .measurer = measurer,
+                   .size = measurer->measure(title, titleFont_, 0, 1),
+                   .line = ShapedLine(title, painter.font(), painter.layoutDirection())});
+}
+
+const QImage& Button::tinted(const QImage& image) {
+    if (!tinted_ || tinted_->source != image.cacheKey() || tinted_->tint != tintColor_.rgba()) {
+        QImage painted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter tint(&painted);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(painted.rect(), tintColor_);
+        tint.end();
+        tinted_ =
+            TintedImage{.source = image.cacheKey(), .tint = tintColor_.rgba(), .image = std::move(painted)};
+    }
+    return tinted_->image;
 }
 
 bool Button::pointInside(const QPointF& point) const {
@@ -74,7 +106,8 @@ bool Button::pointInside(const QPointF& point) const {
 void Button::draw(QPainter& painter) {
     const QImage image = currentImage();
     const QString title = currentTitle();
-    const QSizeF content = sizeThatFits(bounds().size());
+    const ShownTitle* shown = title.isEmpty() ? nullptr : &shownTitle(painter, title);
+    const QSizeF content = contentSize(image, title, shown != nullptr ? shown->size : QSizeF());
     const double opacity = painter.opacity();
     double x = (bounds().width() - content.width()) / 2;
     if (!image.isNull()) {
@@ -87,28 +120,17 @@ void Button::draw(QPainter& painter) {
         }
         const QRectF target(x, (bounds().height() - size.height()) / 2, size.width(), size.height());
         painter.setOpacity(opacity * imageAlpha_);
-        if (tintColor_.isValid()) {
-            QImage tinted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            QPainter tint(&tinted);
-            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            tint.fillRect(tinted.rect(), tintColor_);
-            tint.end();
-            painter.drawImage(target, tinted);
-        } else {
-            painter.drawImage(target, image);
-        }
+        painter.drawImage(target, tintColor_.isValid() ? tinted(image) : image);
         x += size.width() + (title.isEmpty() ? 0 : kImageTitleSpacing);
     }
-    if (!title.isEmpty()) {
+    if (shown != nullptr) {
         painter.setOpacity(opacity * titleAlpha_);
-        painter.setFont(titleFont_.toQFont());
         QColor color = titleColor(state());
         if (!isEnabled() && titleColors_.find(Disabled) == titleColors_.find(Normal)) {
             color.setAlphaF(color.alphaF() * 0.4f);
         }
         painter.setPen(color);
-        painter.drawText(QRectF(x, 0, bounds().width() - x, bounds().height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, title);
+        shown->line.draw(painter, QRectF(x, 0, bounds().width() - x, bounds().height()), Qt::AlignLeft);
     }
 }
 

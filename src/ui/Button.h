@@ -2,10 +2,15 @@
 
 #include "ui/Control.h"
 #include "ui/Font.h"
+#include "ui/ShapedLine.h"
 
 #include <QImage>
 
+#include <optional>
+
 namespace varnoli::ui {
+
+class TextMeasurer;
 
 // A tappable image and title, each settable per control state. However small
 // it is drawn, a button takes the touches within minimumHitArea about its
@@ -52,6 +57,29 @@ protected:
     void draw(QPainter& painter) override;
 
 private:
+    // The title as last drawn, shaped and measured, and what for: buttons in
+    // list rows draw the same title every frame.
+    struct ShownTitle {
+        QString text;
+        QFont font;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        const TextMeasurer* measurer = nullptr;
+        QSizeF size;
+        ShapedLine line;
+    };
+    // The image as last tinted, and from what.
+    struct TintedImage {
+        qint64 source = 0;
+        QRgb tint = 0;
+        QImage image;
+    };
+
+    // The picture and title side by side, the title `titleSize` large.
+    static QSizeF contentSize(const QImage& image, const QString& title, const QSizeF& titleSize);
+    // Leaves the painter's font set to the title's.
+    const ShownTitle& shownTitle(QPainter& painter, const QString& title);
+    const QImage& tinted(const QImage& image);
+
     StateValues<QString> titles_;
     StateValues<QColor> titleColors_;
     StateValues<QImage> images_;
@@ -59,6 +87,8 @@ private:
     QColor tintColor_;
     double titleAlpha_ = 1;
     double imageAlpha_ = 1;
+    std::optional<ShownTitle> shownTitle_;
+    std::optional<TintedImage> tinted_;
 };
 
 }  // namespace varnoli::ui

@@ -1,7 +1,9 @@
 #include "ui/ImageView.h"
 
 #include "ui/ImageAssets.h"
+#include "ui/LayerPainter.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -61,27 +63,50 @@ QRectF ImageView::imageRect() const {
     return QRectF(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
-void ImageView::draw(QPainter& painter) {
-    if (image_.isNull()) {
-        return;
-    }
+ImageView::Preparation ImageView::preparationFor(const QPainter& painter) const {
+    // The device drawn on, which for a view rendered elsewhere is not the view.
+    const QPaintDevice* target = painter.paintEngine()->paintDevice();
+    return {.size = bounds().size(),
+            .pixelRatio = target->devicePixelRatioF(),
+            .masked = layer().masksToBounds(),
+            .cornerRadius = layer().cornerRadius(),
+            .maskedCorners = layer().maskedCorners()};
+}
+
+QPixmap ImageView::prepared(const Preparation& preparation) const {
     const QRectF target = imageRect();
-    if (target.isEmpty()) {
+    const QSize pixels = target.size().toSize().expandedTo(QSize(1, 1));
+    QImage scaled = image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (tintColor_.isValid()) {
+        QPainter tint(&scaled);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(scaled.rect(), tintColor_);
+    }
+    // Drawn as a view's painter would draw it straight onto the screen.
+    QPixmap view(size() * preparation.pixelRatio);
+    view.setDevicePixelRatio(preparation.pixelRatio);
+    view.fill(Qt::transparent);
+    QPainter painter(&view);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (preparation.masked) {
+        painter.setClipPath(layer().shape(preparation.size), Qt::IntersectClip);
+    }
+    painter.drawImage(target, scaled, QRectF(scaled.rect()));
+    return view;
+}
+
+void ImageView::draw(QPainter& painter) {
+    if (image_.isNull() || imageRect().isEmpty()) {
         return;
     }
-    const QSize pixels = target.size().toSize().expandedTo(QSize(1, 1));
-    if (rendered_.isNull() || renderedSize_ != pixels) {
-        QImage scaled = image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (tintColor_.isValid()) {
-            QPainter tint(&scaled);
-            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            tint.fillRect(scaled.rect(), tintColor_);
-        }
-        rendered_ = QPixmap::fromImage(scaled);
-        renderedSize_ = pixels;
+    const Preparation preparation = preparationFor(painter);
+    if (rendered_.isNull() || renderedFor_ != preparation) {
+        rendered_ = prepared(preparation);
+        renderedFor_ = preparation;
     }
-    painter.drawPixmap(target, rendered_, QRectF(rendered_.rect()));
+    LayerPainter::drawPrepared(painter, QPoint(0, 0), rendered_);
 }
 
 }  // namespace varnoli::ui

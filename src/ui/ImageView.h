@@ -32,16 +32,32 @@ public:
 
 protected:
     void draw(QPainter& painter) override;
+    // The prepared picture carries the layer's mask.
+    bool drawingNeedsMask() const override { return false; }
 
 private:
+    // What a prepared picture was made for, besides the image, mode and tint.
+    struct Preparation {
+        QSizeF size;
+        qreal pixelRatio = 0;
+        bool masked = false;
+        double cornerRadius = 0;
+        int maskedCorners = 0;
+        friend bool operator==(const Preparation&, const Preparation&) = default;
+    };
+
     QRectF imageRect() const;
+    Preparation preparationFor(const QPainter& painter) const;
+    QPixmap prepared(const Preparation& preparation) const;
 
     QImage image_;
     ContentMode contentMode_ = ContentMode::ScaleToFill;
     QColor tintColor_;
-    // The image as last drawn, scaled and tinted, so rows scroll without rescaling.
+    // The view as last drawn: the image scaled, tinted and masked to the
+    // layer's shape, in device pixels, so rows scroll without scaling or
+    // clipping it again. Dropped when the image, mode or tint changes.
     QPixmap rendered_;
-    QSize renderedSize_;
+    Preparation renderedFor_;
 };
 
 }  // namespace varnoli::ui

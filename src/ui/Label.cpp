@@ -77,15 +77,18 @@ void Label::setTextAlignment(TextAlignment alignment) {
 
 void Label::setAdjustsFontSizeToFitWidth(bool adjusts) {
     adjustsToFit_ = adjusts;
+    shown_.reset();
     update();
 }
 
 void Label::setMinimumScaleFactor(double factor) {
     minimumScale_ = std::clamp(factor, 0.0, 1.0);
+    shown_.reset();
     update();
 }
 
 void Label::changed() {
+    shown_.reset();
     if (superview() != nullptr) {
         superview()->setNeedsLayout();
     }
@@ -121,8 +124,8 @@ void Label::draw(QPainter& painter) {
         return;
     }
     const QRectF area = bounds();
-    const QFont font = displayedFont().toQFont();
     if (html_) {
+        const QFont font = displayedFont().toQFont();
         QTextDocument document;
         document.setDocumentMargin(0);
         document.setDefaultFont(font);
@@ -139,17 +142,39 @@ void Label::draw(QPainter& painter) {
         painter.restore();
         return;
     }
-    const QStringList lines = breakIntoLines(text_, font, area.width(), numberOfLines_);
-    const double lineHeight = QFontMetricsF(font).height();
+    const ShownLines& shown = shownLines(painter, area.width());
     // Like a phone label, the block of lines sits in the vertical middle.
-    double y = (area.height() - lineHeight * double(lines.size())) / 2;
-    painter.setFont(font);
+    double y = (area.height() - shown.lineHeight * double(shown.lines.size())) / 2;
     painter.setPen(textColor_);
-    for (const QString& line : lines) {
-        painter.drawText(QRectF(0, y, area.width(), lineHeight),
-                         int(horizontal(alignment_) | Qt::AlignVCenter), line);
-        y += lineHeight;
+    for (const ShapedLine& line : shown.lines) {
+        line.draw(painter, QRectF(0, y, area.width(), shown.lineHeight), horizontal(alignment_));
+        y += shown.lineHeight;
     }
+}
+
+const Label::ShownLines& Label::shownLines(QPainter& painter, double width) {
+    const TextMeasurer* measurer = &TextMeasurer::current();
+    if (shown_) {
+        painter.setFont(shown_->font.toQFont());
+        if (shown_->width == width && shown_->resolvedFont == painter.font() &&
+            shown_->direction == painter.layoutDirection() && shown_->measurer == measurer) {
+            return *shown_;
+        }
+    }
+    const Font font = displayedFont();
+    const QFont qfont = font.toQFont();
+    painter.setFont(qfont);
+    ShownLines shown{.font = font,
+                     .resolvedFont = painter.font(),
+                     .width = width,
+                     .direction = painter.layoutDirection(),
+                     .measurer = measurer,
+                     .lineHeight = QFontMetricsF(qfont).height(),
+                     .lines = {}};
+    for (const QString& line : breakIntoLines(text_, qfont, width, numberOfLines_)) {
+        shown.lines.emplace_back(line, shown.resolvedFont, shown.direction);
+    }
+    return shown_.emplace(std::move(shown));
 }
 
 }  // namespace varnoli::ui

@@ -1,9 +1,15 @@
 #pragma once
 
 #include "ui/Font.h"
+#include "ui/ShapedLine.h"
 #include "ui/View.h"
 
+#include <optional>
+#include <vector>
+
 namespace varnoli::ui {
+
+class TextMeasurer;
 
 enum class TextAlignment { Natural, Left, Center, Right };
 
@@ -43,10 +49,27 @@ public:
 
 protected:
     void draw(QPainter& painter) override;
+    bool drawingNeedsMask() const override { return !text_.isEmpty(); }
 
 private:
+    // The plain text's lines as last drawn, shaped, and what they were made
+    // for: list rows draw the same labels every frame.
+    struct ShownLines {
+        Font font;
+        QFont resolvedFont;
+        double width = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        const TextMeasurer* measurer = nullptr;
+        double lineHeight = 0;
+        std::vector<ShapedLine> lines;
+    };
+
     void changed();
     Font displayedFont() const;
+    // The lines to draw at `width`, made again when the text, the font, the
+    // width or anything else that breaks or shapes them changed; leaves the
+    // painter's font set to theirs.
+    const ShownLines& shownLines(QPainter& painter, double width);
 
     QString text_;
     bool html_ = false;
@@ -56,6 +79,7 @@ private:
     TextAlignment alignment_ = TextAlignment::Natural;
     bool adjustsToFit_ = false;
     double minimumScale_ = 0;
+    std::optional<ShownLines> shown_;
 };
 
 }  // namespace varnoli::ui

@@ -39,6 +39,9 @@ public:
     void setBorderWidth(double width);
     QColor borderColor() const { return borderColor_; }
     void setBorderColor(const QColor& color);
+    bool hasVisibleBorder() const {
+        return borderWidth_ > 0 && borderColor_.isValid() && borderColor_.alpha() > 0;
+    }
 
     QColor shadowColor() const { return shadowColor_; }
     void setShadowColor(const QColor& color);

@@ -1,19 +1,74 @@
 #include "ui/LayerPainter.h"
 
+#include <QHashFunctions>
+#include <QLocale>
 #include <QPixmapCache>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
-#include <algorithm>
-
 namespace varnoli::ui::LayerPainter {
+
+namespace {
+
+// A name for a cached picture made of everything it is drawn from.
+QString pictureKey(QString key, std::initializer_list<double> values) {
+    for (double value : values) {
+        key += u',';
+        key += QString::number(value, 'g', QLocale::FloatingPointShortest);
+    }
+    return key;
+}
+
+// The picture under `key` in Qt's shared, bounded pixmap cache, made again
+// by `make` when it is not (or no longer) there.
+template <class Make>
+QPixmap cachedPicture(const QString& key, Make&& make) {
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap::fromImage(make());
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
+}
+
+// Where a picture drawn beforehand lands on the same pixels, blended the
+// same way, as drawing it straight onto the device would.
+bool copiesPixelForPixel(const QPainter& painter) {
+    const QTransform transform = painter.deviceTransform();
+    return transform.type() <= QTransform::TxTranslate && transform.dx() == std::trunc(transform.dx()) &&
+           transform.dy() == std::trunc(transform.dy()) && painter.opacity() == 1 &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           painter.testRenderHint(QPainter::Antialiasing);
+}
+
+}  // namespace
 
 void paintBackground(QPainter& painter, const Layer& layer, const QSizeF& size, const QColor& background) {
     if (background.alpha() == 0) {
         return;
     }
-    painter.fillPath(layer.shape(size), background);
+    const bool rounded = layer.cornerRadius() > 0 && layer.maskedCorners() != 0 && !size.isEmpty();
+    if (!rounded || !copiesPixelForPixel(painter)) {
+        painter.fillPath(layer.shape(size), background);
+        return;
+    }
+    // Filling a rounded outline costs more than copying it filled once: rows
+    // of one list share theirs.
+    const QString key = pictureKey(QStringLiteral("varnoli-fill"),
+                                   {size.width(), size.height(), layer.cornerRadius(),
+                                    double(layer.maskedCorners()), double(background.rgba())});
+    drawPrepared(painter, QPoint(0, 0), cachedPicture(key, [&] {
+                     QImage filled(int(std::ceil(size.width())), int(std::ceil(size.height())),
+                                   QImage::Format_ARGB32_Premultiplied);
+                     filled.fill(Qt::transparent);
+                     QPainter fill(&filled);
+                     fill.setRenderHint(QPainter::Antialiasing);
+                     fill.fillPath(layer.shape(size), background);
+                     return filled;
+                 }));
 }
 
 namespace {
@@ -57,10 +112,10 @@ void paintSublayers(QPainter& painter, const Layer& layer, const QSizeF& size, d
 }
 
 void paintBorder(QPainter& painter, const Layer& layer, const QSizeF& size) {
-    const double width = layer.borderWidth();
-    if (width <= 0 || !layer.borderColor().isValid() || layer.borderColor().alpha() == 0) {
+    if (!layer.hasVisibleBorder()) {
         return;
     }
+    const double width = layer.borderWidth();
     painter.save();
     painter.setClipPath(layer.shape(size), Qt::IntersectClip);
     painter.setPen(QPen(layer.borderColor(), width * 2));
@@ -112,6 +167,17 @@ void boxBlur(QImage& image, int radius, bool horizontal) {
     }
 }
 
+// Tells outlines apart by every point, so shadows of two outlines with the
+// same bounds never share a picture.
+size_t outlineHash(const QPainterPath& outline) {
+    size_t seed = qHash(int(outline.fillRule()));
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element element = outline.elementAt(i);
+        seed = qHashMulti(seed, int(element.type), element.x, element.y);
+    }
+    return seed;
+}
+
 QImage blurredShadow(const QPainterPath& outline, const QColor& color, double radius) {
     const int margin = int(std::ceil(radius)) + 1;
     const QRectF bounds = outline.boundingRect();
@@ -151,22 +217,26 @@ void paintShadow(QPainter& painter, const Layer& layer, const QRectF& frame) {
 
     // Rows of one list share their shadow, so the blur is done once per shape.
     const QRectF bounds = outline.boundingRect();
-    const QString key = QStringLiteral("varnoli-shadow:%1,%2,%3,%4,%5,%6,%7,%8")
-                            .arg(bounds.width())
-                            .arg(bounds.height())
-                            .arg(layer.cornerRadius())
-                            .arg(layer.maskedCorners())
-                            .arg(layer.shadowPath() ? outline.elementCount() : -1)
-                            .arg(radius)
-                            .arg(color.rgba())
-                            .arg(bounds.left() + bounds.top());
-    QPixmap shadow;
-    if (!QPixmapCache::find(key, &shadow)) {
-        shadow = QPixmap::fromImage(blurredShadow(outline, color, radius));
-        QPixmapCache::insert(key, shadow);
-    }
+    const QString key = pictureKey(
+        QStringLiteral("varnoli-shadow:%1").arg(outlineHash(outline)),
+        {bounds.left(), bounds.top(), bounds.width(), bounds.height(), radius, double(color.rgba())});
+    const QPixmap shadow = cachedPicture(key, [&] { return blurredShadow(outline, color, radius); });
+    // A blur hides whether it sits a fraction of a pixel off.
     const int margin = int(std::ceil(radius)) + 1;
-    painter.drawPixmap(origin + bounds.topLeft() - QPointF(margin, margin), shadow);
+    const QPointF at = origin + bounds.topLeft() - QPointF(margin, margin);
+    drawPrepared(painter, QPoint(qRound(at.x()), qRound(at.y())), shadow);
+}
+
+void drawPrepared(QPainter& painter, QPoint at, const QPixmap& picture) {
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    const bool moveOnly = painter.deviceTransform().type() <= QTransform::TxTranslate;
+    if (smooth && moveOnly) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
+    painter.drawPixmap(at, picture);
+    if (smooth && moveOnly) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    }
 }
 
 }  // namespace varnoli::ui::LayerPainter

@@ -12,8 +12,10 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <typeinfo>
 
 namespace varnoli::ui {
 
@@ -275,7 +277,24 @@ bool View::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+bool View::paintsAnything() const {
+    // A plain view draws nothing of its own; a subclass may.
+    if (typeid(*this) != typeid(View) || backgroundColor_.alpha() != 0 || !layer_->sublayers().isEmpty() ||
+        layer_->hasVisibleBorder()) {
+        return true;
+    }
+    return std::ranges::any_of(children(), [](const QObject* child) {
+        const auto* view = qobject_cast<const View*>(child);
+        return view != nullptr && !view->isHidden() && view->layer().hasVisibleShadow();
+    });
+}
+
 void View::paintEvent(QPaintEvent*) {
+    // Rows are mostly views that only hold others; a painter costs more
+    // than their nothing.
+    if (!paintsAnything()) {
+        return;
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -285,7 +304,8 @@ void View::paintEvent(QPaintEvent*) {
     const QSizeF size = frame_.size();
     LayerPainter::paintBackground(painter, *layer_, size, backgroundColor_);
     painter.save();
-    if (layer_->masksToBounds()) {
+    // A clip path costs more than most drawing inside it.
+    if (layer_->masksToBounds() && drawingNeedsMask()) {
         painter.setClipPath(layer_->shape(size), Qt::IntersectClip);
     }
     draw(painter);

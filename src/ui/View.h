@@ -88,6 +88,9 @@ protected:
     virtual void layoutSubviews() {}
     // Draws the view's own content over its background.
     virtual void draw(QPainter& painter);
+    // Whether draw() is clipped to the layer's shape when the layer masks to
+    // bounds; not for a view that draws nothing now or masks its own drawing.
+    virtual bool drawingNeedsMask() const { return true; }
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -97,6 +100,9 @@ protected:
 private:
     friend class ViewController;
 
+    // Whether a paint would show anything: a background, drawing of its own,
+    // sublayers, a border or a subview's shadow.
+    bool paintsAnything() const;
     void sizeChanged(const QSizeF& oldSize);
     void scheduleAnimationFrame();
     void updateOpacity();

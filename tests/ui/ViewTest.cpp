@@ -7,13 +7,18 @@
 #include "ui/Label.h"
 #include "ui/LayoutConstraint.h"
 #include "ui/ScreenEdgePanGesture.h"
+#include "ui/ShapeLayer.h"
 #include "ui/StackView.h"
 
 #include <QDir>
+#include <QImage>
+#include <QPainterPath>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace varnoli::ui::view_test {
 
@@ -131,6 +136,53 @@ TEST_F(ViewTest, DelayedWorkWaitsForItsTime) {
     EXPECT_TRUE(done.isEmpty());
     animator().advance(std::chrono::milliseconds(1801));
     EXPECT_EQ(done, (QStringList{"sooner", "later"}));
+}
+
+TEST_F(ViewTest, APlainViewPaintsEachPartOfItsLayerAndItsSubviewsShadows) {
+    struct Part {
+        const char* name;
+        std::function<void(View&)> give;
+    };
+    const std::vector<Part> parts = {
+        {"Background", [](View& view) { view.setBackgroundColor(Qt::red); }},
+        {"Border",
+         [](View& view) {
+             view.layer().setBorderWidth(2);
+             view.setBorderColor(Qt::red);
+         }},
+        {"Sublayer",
+         [](View& view) {
+             auto square = std::make_shared<ShapeLayer>();
+             QPainterPath path;
+             path.addRect(QRectF(10, 10, 20, 20));
+             square->setPath(path);
+             square->setFillColor(Qt::red);
+             view.layer().addSublayer(square);
+         }},
+        {"SubviewsShadow",
+         [](View& view) {
+             auto* card = new View;
+             card->setFrame(QRectF(10, 10, 20, 20));
+             card->layer().setShadowOpacity(1);
+             view.addSubview(card);
+         }},
+    };
+    const auto painted = [](View& view) {
+        QImage image(60, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        view.render(&image);
+        return image;
+    };
+    View bare;
+    bare.setFrame(QRectF(0, 0, 60, 40));
+    const QImage blank = painted(bare);
+    for (const Part& part : parts) {
+        SCOPED_TRACE(part.name);
+        View view;
+        view.setFrame(QRectF(0, 0, 60, 40));
+        part.give(view);
+        EXPECT_NE(painted(view), blank);
+    }
 }
 
 TEST(AnimatorTest, TheRealAnimatorStartsFromTheOldValuesAndEndsOnTheNew) {
