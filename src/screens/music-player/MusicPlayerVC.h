@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/FollowDownload.h"
+#include "common/DownloadFollower.h"
 #include "coordinator/MusicPlayerPresenting.h"
 #include "screens/music-player/MusicPlayerAdapter.h"
 #include "screens/music-player/MusicPlayerVM.h"

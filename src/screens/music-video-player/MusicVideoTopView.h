@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/WeakRef.h"
-#include "common/FollowDownload.h"
+#include "common/DownloadFollower.h"
 #include "models/VideoDataModel.h"
 #include "platform/media/VideoPlayer.h"
 #include "screens/music-video-player/MusicVideoTopViewProtocol.h"

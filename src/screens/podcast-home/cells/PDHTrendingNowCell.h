@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/FollowDownload.h"
+#include "common/DownloadFollower.h"
 #include "models/SongDataModel.h"
 #include "ui/TableView.h"
 

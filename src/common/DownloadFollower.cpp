@@ -1,4 +1,4 @@
-#include "common/FollowDownload.h"
+#include "common/DownloadFollower.h"
 
 #include "core/Log.h"
 #include "platform/DownloadManager.h"
