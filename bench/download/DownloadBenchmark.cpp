@@ -1,8 +1,12 @@
 // 256 MiB from the stub provider through the download manager, beside curl
 // writing the same loopback URL to a file: the gap is the manager's own road
-// (Qt's network stack, the bounded read-ahead, the temporary file and its
-// rename). The two take turns in one run, so a busy machine slows both alike,
-// and the stub makes the body while it sends it, so neither reads a file.
+// (Qt's network stack, the bounded read-ahead, the temporary file, its sync
+// and its rename). The two take turns in one run, so a busy machine slows
+// both alike, and the stub makes the body while it sends it, so neither reads
+// a file. The manager syncs its file to disk before naming it, so a power cut
+// never leaves part of a file under its name; curl does not, and on loopback
+// the disk is slower than the network. So curl is also timed with its file
+// then synced, the same work the manager does.
 #include "PairedTimes.h"
 #include "StubProvider.h"
 #include "Summary.h"
@@ -41,13 +45,16 @@ bool isWhole(const QString& path) {
     return QFileInfo(path).size() == kBytes;
 }
 
-// One download through the manager; false unless the whole file arrived.
-bool throughManager(platform::DownloadManager& manager, std::chrono::nanoseconds& took) {
+// One download through the manager, counting the progress calls a screen
+// following it would get; false unless the whole file arrived.
+bool throughManager(platform::DownloadManager& manager, std::chrono::nanoseconds& took, int& progressCalls) {
     bool whole = false;
+    progressCalls = 0;
     took = timed([&] {
         QEventLoop loop;
-        const auto started =
-            manager.download(largeFileUrl(), kFileName, {}, {}, [&](const platform::DownloadResult& result) {
+        const auto started = manager.download(
+            largeFileUrl(), kFileName, [&](double) { ++progressCalls; }, {},
+            [&](const platform::DownloadResult& result) {
                 whole = result && isWhole(*result);
                 loop.quit();
             });
@@ -61,17 +68,29 @@ bool throughManager(platform::DownloadManager& manager, std::chrono::nanoseconds
     return whole;
 }
 
-// One download by curl into `path`; false unless the whole file arrived.
-bool throughCurl(const QString& path, std::chrono::nanoseconds& took) {
-    QProcess curl;
+// Runs `program` to its end; false unless it succeeded.
+bool run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(kTimeoutMs) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+// One download by curl into `path`, and then until that file is synced to
+// disk; false unless the whole file arrived and was synced.
+bool throughCurl(const QString& path, std::chrono::nanoseconds& took, std::chrono::nanoseconds& tookSynced) {
+    bool whole = false;
     took = timed([&] {
-        curl.start(QStringLiteral("curl"),
-                   {QStringLiteral("-s"), QStringLiteral("-o"), path, largeFileUrl().toString()});
-        curl.waitForFinished(kTimeoutMs);
+        whole = run(QStringLiteral("curl"),
+                    {QStringLiteral("-s"), QStringLiteral("-o"), path, largeFileUrl().toString()});
     });
-    const bool whole = curl.exitStatus() == QProcess::NormalExit && curl.exitCode() == 0 && isWhole(path);
+    whole = whole && isWhole(path);
+    bool synced = false;
+    tookSynced = took + timed([&] {
+                     synced = run(QStringLiteral("sync"), {QStringLiteral("--data"), path});
+                 });
     QFile::remove(path);
-    return whole;
+    return whole && synced;
 }
 
 double mebibytesPerSecond(double milliseconds) {
@@ -87,29 +106,37 @@ void LargeFileThroughManagerBesideCurl(benchmark::State& state) {
     platform::DownloadManager manager(folder.path());
     const QString curlFile = folder.filePath(QStringLiteral("curl.bin"));
     PairedTimes times;
+    PairedTimes syncedTimes;
+    int progressCalls = 0;
     for (auto _ : state) {
         std::chrono::nanoseconds managerTime{};
         std::chrono::nanoseconds curlTime{};
-        if (!throughManager(manager, managerTime)) {
+        std::chrono::nanoseconds curlSyncedTime{};
+        if (!throughManager(manager, managerTime, progressCalls)) {
             state.SkipWithError("the download manager did not bring the whole file");
             break;
         }
-        if (!throughCurl(curlFile, curlTime)) {
-            state.SkipWithError("curl did not bring the whole file (is curl installed?)");
+        if (!throughCurl(curlFile, curlTime, curlSyncedTime)) {
+            state.SkipWithError("curl did not bring the whole file (are curl and sync installed?)");
             break;
         }
         times.add(managerTime, curlTime);
+        syncedTimes.add(managerTime, curlSyncedTime);
         state.SetIterationTime(std::chrono::duration<double>(managerTime).count());
     }
     times.report(state, "manager", "curl");
     state.counters["manager_MiB_per_s"] = mebibytesPerSecond(times.subjectMedianMs());
     state.counters["curl_MiB_per_s"] = mebibytesPerSecond(times.baselineMedianMs());
+    state.counters["curl_synced_MiB_per_s"] = mebibytesPerSecond(syncedTimes.baselineMedianMs());
     state.counters["time_vs_curl"] = times.subjectMedianMs() / times.baselineMedianMs();
+    state.counters["time_vs_curl_synced"] = syncedTimes.subjectMedianMs() / syncedTimes.baselineMedianMs();
+    state.counters["progress_calls"] = progressCalls;
     summarize("download", {.ours = state.counters["manager_MiB_per_s"],
                            .anchor = "curl",
                            .theirs = state.counters["curl_MiB_per_s"],
                            .unit = "MiB/s",
-                           .note = "ratio of the median rates, 256 MiB over loopback"});
+                           .note = "ratio of the median rates, 256 MiB over loopback; curl then sync " +
+                                   figure(state.counters["curl_synced_MiB_per_s"], "MiB/s")});
 }
 BENCHMARK(LargeFileThroughManagerBesideCurl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -10,7 +10,19 @@
 #include <algorithm>
 #include <utility>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
+
 namespace varnoli::platform {
+
+namespace {
+
+// Large enough for the disk to get big writes, small enough that the tail
+// left for the closing sync is short.
+constexpr qint64 kWriteBackBytes = 4 * 1024 * 1024;
+
+}  // namespace
 
 DownloadTask::DownloadTask(QString key, QUrl url, QString filePath, QObject* parent)
     : QObject(parent), key_(std::move(key)), url_(std::move(url)), filePath_(std::move(filePath)) {}
@@ -115,6 +127,20 @@ void DownloadTask::receive() {
         return;
     }
     received_ += chunk.size();
+    writeBack();
+}
+
+void DownloadTask::writeBack() {
+    // A flush that fails shows again at the next write or at the commit.
+    if (received_ - writtenBack_ < kWriteBackBytes || !file_->flush()) {
+        return;
+    }
+#ifdef Q_OS_LINUX
+    // Only starts the writing and does not wait for it; the commit's sync
+    // still decides that the file is whole on disk.
+    ::sync_file_range(file_->handle(), writtenBack_, received_ - writtenBack_, SYNC_FILE_RANGE_WRITE);
+#endif
+    writtenBack_ = received_;
 }
 
 bool DownloadTask::openFile() {

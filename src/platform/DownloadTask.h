@@ -76,6 +76,9 @@ private:
     DownloadTask(QString key, QUrl url, QString filePath, QObject* parent);
     void start(QNetworkReply* reply);
     void receive();
+    // Starts sending what was written since the last call to the disk once
+    // there is enough of it, so the sync at the commit has less left to write.
+    void writeBack();
     // Opens the file owner-only; on failure keeps the reason in fileError_.
     bool openFile();
     DownloadResult conclude();
@@ -94,6 +97,7 @@ private:
     QString filePath_;
     double progress_ = 0;
     qint64 received_ = 0;
+    qint64 writtenBack_ = 0;
     bool cancelled_ = false;
     QPointer<QNetworkReply> reply_;
     std::unique_ptr<QSaveFile> file_;

@@ -66,7 +66,8 @@ protected:
 };
 
 TEST_F(DownloadManagerTest, WritesTheFileUnderItsNameReportingProgressOnTheWay) {
-    const std::string body = audioBytes(3 * 1024 * 1024 + 17);
+    // More than twice the share handed to the disk ahead of the commit, so those writes are checked too.
+    const std::string body = audioBytes(9 * 1024 * 1024 + 17);
     stub::Reply reply;
     reply.body = body;
     serve("/media/song.mp3", reply);
