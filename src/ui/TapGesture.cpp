@@ -19,7 +19,9 @@ void TapGesture::attach(View* view) {
 }
 
 bool TapGesture::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != view_) {
+    // The parent, not view_: a view being destroyed still sends leave events
+    // while it is no longer a View, and view_ would be read as one.
+    if (watched != parent()) {
         return false;
     }
     switch (event->type()) {
