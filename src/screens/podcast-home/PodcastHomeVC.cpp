@@ -5,6 +5,7 @@
 #include "models/feature/PodcastAudioResponse.h"
 #include "ui/Label.h"
 #include "ui/TableView.h"
+#include "ui/Toast.h"
 
 #include <algorithm>
 #include <iterator>
@@ -54,6 +55,10 @@ void PodcastHomeVC::downloadStarted() {
 
 void PodcastHomeVC::downloadCompleted() {
     tableView->reloadData();
+}
+
+void PodcastHomeVC::downloadRefused(const QString& message) {
+    ui::ToastPresenter::current().show(*view(), message);
 }
 
 // A tap always starts the section again from the row, even while it plays.

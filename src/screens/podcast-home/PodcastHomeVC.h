@@ -41,6 +41,7 @@ public:
     // Both reload the table, so a trending row follows its episode's download.
     void downloadStarted() override;
     void downloadCompleted() override;
+    void downloadRefused(const QString& message) override;
 
     void playTrending(int index, const QList<PodcastHomePatchItem>& items) override;
     void openPodcast(const PodcastHomePatchItem& item, bool isShow) override;

@@ -27,7 +27,13 @@ void PodcastHomeVM::startDownload(const SongDataModel& content) {
     varnoli::startDownload(
         content,
         DownloadReports{.downloadStarted = tell(&PodcastHomeVMProtocol::downloadStarted),
-                        .downloadCompleted = tell(&PodcastHomeVMProtocol::downloadCompleted)},
+                        .downloadCompleted = tell(&PodcastHomeVMProtocol::downloadCompleted),
+                        .downloadRefused =
+                            [this](const QString& message) {
+                                if (PodcastHomeVMProtocol* screen = delegate.get()) {
+                                    screen->downloadRefused(message);
+                                }
+                            }},
         this);
 }
 

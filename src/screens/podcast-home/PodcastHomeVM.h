@@ -14,6 +14,8 @@ class PodcastHomeVMProtocol : public virtual SuccessErrorProtocol, public virtua
 public:
     virtual void downloadStarted() = 0;
     virtual void downloadCompleted() = 0;
+    // The download manager refused the episode; `message` is for the user.
+    virtual void downloadRefused(const QString& message) = 0;
 };
 
 // Loads the podcast landing page and starts episode downloads for the

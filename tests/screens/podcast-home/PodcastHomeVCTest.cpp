@@ -1,8 +1,10 @@
 #include "PodcastHomeTest.h"
 
+#include "common/TextKeys.h"
 #include "core/AppData.h"
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
+#include "platform/DownloadManager.h"
 #include "screens/podcast-home/cells/PDHBhootCell.h"
 #include "screens/podcast-home/cells/PDHTopCell.h"
 #include "screens/podcast-home/cells/PDHTrendingNowCell.h"
@@ -10,6 +12,9 @@
 #include "ui/Label.h"
 
 #include "WaitUntil.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <functional>
 #include <limits>
@@ -196,6 +201,26 @@ TEST_F(PodcastHomeTest, ATrendingRowsDownloadButtonDownloadsItsEpisodeOnce) {
     row->onDownloadPressed();
     ASSERT_TRUE(waitUntilSettled());
     EXPECT_EQ(provider.requestsTo(kUrlPath).size(), 1u);
+}
+
+TEST_F(PodcastHomeTest, ATrendingRowsRefusedDownloadIsToldAndStoresNothing) {
+    AppData::shared().setLoginToken(QStringLiteral("session-7"));
+    PodcastHomeVC& home = open();
+    const PodcastHomePatchItem first = home.adapter->dataSource.at(1).data.at(0);
+    // A file where the downloads folder belongs: the manager cannot make it.
+    const QString folder = platform::DownloadManager::shared().folder();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile inTheWay(folder);
+    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+
+    rowAt<PDHTrendingNowCell>(home, {1, 0})->onDownloadPressed();
+    ASSERT_TRUE(waitUntil([&] { return !toasts().texts.isEmpty(); }));
+    ASSERT_TRUE(waitUntilSettled());
+
+    EXPECT_EQ(toasts().texts, QStringList{localized(CallerTuneKey::callerTuneFailedDetail)});
+    EXPECT_FALSE(DatabaseHandler{viewContext()}.getSongBy(first.episodeID).has_value());
+    EXPECT_FALSE(rowAt<PDHTrendingNowCell>(home, {1, 0})->downloadButton->isSelected());
+    inTheWay.remove();
 }
 
 TEST_F(PodcastHomeTest, AFailedLoadLeavesTheTableEmptyAndSaysNothing) {
