@@ -22,7 +22,8 @@ public:
     DownloadFollower& operator=(const DownloadFollower&) = delete;
 
     // Stops following what it followed, then follows the download running
-    // under `key`: `progress` hears each fraction and `end` how it ended.
+    // under `key`: `progress` hears each fraction and `end` how it ended. A
+    // failure is logged once, by the download flow, not by each follower.
     // False when no download runs under `key`.
     bool follow(const QString& key, platform::DownloadTask::ProgressHandler progress,
                 platform::DownloadTask::CompletionHandler end);

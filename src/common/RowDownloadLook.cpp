@@ -2,7 +2,6 @@
 
 #include "common/CircularProgress.h"
 #include "common/ItemDownload.h"
-#include "core/Log.h"
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
 #include "ui/Button.h"
@@ -41,12 +40,10 @@ bool RowDownloadLook::follow(const QString& key) {
             ring_.setHidden(false);
         },
         [this](const platform::DownloadResult& result) {
-            if (!result) {
-                log(LogLevel::alert, result.error().description);
-                return;
+            if (result) {
+                showDownloaded();
+                ring_.setProgress(0.0, true);
             }
-            showDownloaded();
-            ring_.setProgress(0.0, true);
         });
 }
 

@@ -1,5 +1,6 @@
 #include "ui/Button.h"
 
+#include "ui/ImageAssets.h"
 #include "ui/MinimumHitArea.h"
 #include "ui/TextMeasurer.h"
 
@@ -85,13 +86,8 @@ const Button::ShownTitle& Button::shownTitle(QPainter& painter, const QString& t
 
 const QImage& Button::tinted(const QImage& image) {
     if (!tinted_ || tinted_->source != image.cacheKey() || tinted_->tint != tintColor_.rgba()) {
-        QImage painted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QPainter tint(&painted);
-        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(painted.rect(), tintColor_);
-        tint.end();
-        tinted_ =
-            TintedImage{.source = image.cacheKey(), .tint = tintColor_.rgba(), .image = std::move(painted)};
+        tinted_ = TintedImage{
+            .source = image.cacheKey(), .tint = tintColor_.rgba(), .image = ui::tinted(image, tintColor_)};
     }
     return tinted_->image;
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QHash>
 #include <QImageReader>
+#include <QPainter>
 
 namespace varnoli::ui {
 
@@ -61,6 +62,14 @@ QImage imageNamed(const QString& name, const QSize& size) {
         found.insert(key, image);
     }
     return image;
+}
+
+QImage tinted(const QImage& image, const QColor& color) {
+    QImage painted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter tint(&painted);
+    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tint.fillRect(painted.rect(), color);
+    return painted;
 }
 
 }  // namespace varnoli::ui

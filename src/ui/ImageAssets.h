@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -17,5 +18,8 @@ inline constexpr char kImageAssetPrefix[] = "varnoli-images";
 // crisp however large. A null image when there is no such file.
 // GUI thread only.
 QImage imageNamed(const QString& name, const QSize& size = {});
+
+// `image` in `color`: each pixel takes the colour and keeps its own alpha.
+QImage tinted(const QImage& image, const QColor& color);
 
 }  // namespace varnoli::ui

@@ -76,13 +76,8 @@ ImageView::Preparation ImageView::preparationFor(const QPainter& painter) const 
 QPixmap ImageView::prepared(const Preparation& preparation) const {
     const QRectF target = imageRect();
     const QSize pixels = target.size().toSize().expandedTo(QSize(1, 1));
-    QImage scaled = image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (tintColor_.isValid()) {
-        QPainter tint(&scaled);
-        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(scaled.rect(), tintColor_);
-    }
+    const QImage scaled = image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage shown = tintColor_.isValid() ? tinted(scaled, tintColor_) : scaled;
     // Drawn as a view's painter would draw it straight onto the screen.
     QPixmap view(size() * preparation.pixelRatio);
     view.setDevicePixelRatio(preparation.pixelRatio);
@@ -93,7 +88,7 @@ QPixmap ImageView::prepared(const Preparation& preparation) const {
     if (preparation.masked) {
         painter.setClipPath(layer().shape(preparation.size), Qt::IntersectClip);
     }
-    painter.drawImage(target, scaled, QRectF(scaled.rect()));
+    painter.drawImage(target, shown, QRectF(shown.rect()));
     return view;
 }
 

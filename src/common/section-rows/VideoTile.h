@@ -7,7 +7,6 @@ namespace varnoli {
 namespace ui {
 class ImageView;
 class Label;
-class View;
 }  // namespace ui
 
 // What the video tiles share: a rounded picture with the title and a second

@@ -139,12 +139,7 @@ void MusicPlayerVC::checkDownload(const SongDataModel& song) {
     const bool following =
         key && downloadFollower_.follow(
                    *key, [this](double fraction) { view_->progressView->setProgress(fraction, true); },
-                   [this](const platform::DownloadResult& result) {
-                       if (!result) {
-                           log(LogLevel::alert, result.error().description);
-                       }
-                       showDownloadLook(result.has_value());
-                   });
+                   [this](const platform::DownloadResult& result) { showDownloadLook(result.has_value()); });
     if (!following) {
         showDownloadLook(false);
         return;

@@ -6,7 +6,6 @@
 #include "common/ItemDownload.h"
 #include "coordinator/MusicPlayerPresenting.h"
 #include "core/ImageViewLoading.h"
-#include "core/Log.h"
 #include "core/TextHelpers.h"
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
@@ -138,12 +137,10 @@ void PDHTrendingNowCell::checkDownload(const SongDataModel& item) {
                                           downloadButton->setHidden(true);
                                       },
                                       [this](const platform::DownloadResult& result) {
-                                          if (!result) {
-                                              log(LogLevel::alert, result.error().description);
-                                              return;
+                                          if (result) {
+                                              showDownloadButton(true);
+                                              progressView->setProgress(0.0, true);
                                           }
-                                          showDownloadButton(true);
-                                          progressView->setProgress(0.0, true);
                                       });
     if (!following) {
         showDownloadButton(false);
