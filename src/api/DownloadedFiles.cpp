@@ -32,31 +32,30 @@ void removeItemFromDirectory(const QString& urlName) {
 
 void renameEarlierDownloads(const QList<SongDataModel>& downloads) {
     QSet<QString> ownNames;
-    // Earlier name -> the own names of the items that would have had it.
+    // Earlier name -> the play URLs of the items that would have had it. An
+    // item whose URL makes no name of its own today still claims its earlier one.
     QHash<QString, QSet<QString>> claims;
     for (const SongDataModel& download : downloads) {
-        const std::optional<QString> own =
-            download.playURL ? platform::safeFileName(*download.playURL) : std::nullopt;
-        if (!own) {
+        if (!download.playURL) {
             continue;
         }
-        ownNames.insert(*own);
-        const QString earlier = platform::lastPathComponent(QUrl(*download.playURL));
-        if (earlier != *own) {
-            claims[earlier].insert(*own);
+        if (const std::optional<QString> own = platform::safeFileName(*download.playURL)) {
+            ownNames.insert(*own);
         }
+        claims[platform::lastPathComponent(QUrl(*download.playURL))].insert(*download.playURL);
     }
     for (auto claim = claims.cbegin(); claim != claims.cend(); ++claim) {
-        if (claim->size() != 1 || ownNames.contains(claim.key())) {
+        const std::optional<QString> own =
+            claim->size() == 1 ? platform::safeFileName(*claim->cbegin()) : std::nullopt;
+        if (!own || ownNames.contains(claim.key())) {
             continue;
         }
-        const QString& own = *claim->cbegin();
-        const std::expected<bool, QString> renamed = platform::renameDownloadedFile(claim.key(), own);
+        const std::expected<bool, QString> renamed = platform::renameDownloadedFile(claim.key(), *own);
         if (!renamed) {
             log(LogLevel::alert, renamed.error());
         } else if (*renamed) {
             log(LogLevel::info,
-                QStringLiteral("Renamed the earlier download %1 to %2").arg(claim.key(), own));
+                QStringLiteral("Renamed the earlier download %1 to %2").arg(claim.key(), *own));
         }
     }
 }

@@ -3,7 +3,6 @@
 #include <varnoli/EntryPoint.h>
 #include <varnoli/FeatureType.h>
 
-#include "api/DownloadedFiles.h"
 #include "api/Login.h"
 #include "api/Pivorell.h"
 #include "coordinator/ContentCode.h"
@@ -15,8 +14,8 @@
 #include "core/CurrentDateString.h"
 #include "core/Log.h"
 #include "database/CoreDataManager.h"
-#include "database/DatabaseHandler.h"
 #include "entry/FavouriteSync.h"
+#include "models/VideoDataModel.h"
 #include "platform/DownloadManager.h"
 #include "ui/NavigationController.h"
 
@@ -177,10 +176,6 @@ void ZRWrapper::openRC(const QString& rcCode, ui::NavigationController* navigati
 }
 
 void ZRWrapper::clearAllCache() {
-    const std::optional<QList<SongDataModel>> downloads = DatabaseHandler{viewContext()}.fetchAll();
-    if (!downloads) {
-        return;
-    }
     // The records go first, in one transaction, so a failure or a kill from
     // here on never leaves a record whose file is gone. Emptied through the
     // shared stack, so the live context goes on saving.
@@ -190,10 +185,11 @@ void ZRWrapper::clearAllCache() {
     }
     // The emptied store gets the server's favourites again at the next sign-in.
     AppData::shared().setIsFetchFavourite(false);
-    for (const SongDataModel& download : *downloads) {
-        removeItemFromDirectory(download.playURL.value_or(QString()));
+    // Every file goes, also those no record names: files of earlier versions
+    // no item could claim, and what killed downloads left.
+    for (const QString& reason : platform::DownloadManager::shared().removeAllFiles()) {
+        log(LogLevel::alert, reason);
     }
-    platform::DownloadManager::shared().removeStrayTemporaryFiles();
 }
 
 void ZRWrapper::stopMusic() {

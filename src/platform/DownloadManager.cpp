@@ -80,15 +80,40 @@ void DownloadManager::cancel(const QString& key) {
     }
 }
 
+bool DownloadManager::isRunningDownloadsTemporaryFile(const QString& fileName) const {
+    const QRegularExpressionMatch temporary = temporaryFileName().match(fileName);
+    return temporary.hasMatch() && isDownloadInProgress(temporary.captured(1));
+}
+
 void DownloadManager::removeStrayTemporaryFiles() {
-    const QFileInfoList files =
-        QDir(folder_).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QFileInfo& file : files) {
-        const QRegularExpressionMatch temporary = temporaryFileName().match(file.fileName());
-        if (temporary.hasMatch() && !isDownloadInProgress(temporary.captured(1))) {
-            QFile::remove(file.filePath());
+    removeFilesWhere([this](const QString& fileName) {
+        return temporaryFileName().match(fileName).hasMatch() && !isRunningDownloadsTemporaryFile(fileName);
+    });
+}
+
+QStringList DownloadManager::removeAllFiles() {
+    return removeFilesWhere(
+        [this](const QString& fileName) { return !isRunningDownloadsTemporaryFile(fileName); });
+}
+
+QStringList DownloadManager::removeFilesWhere(const std::function<bool(const QString&)>& wanted) const {
+    QStringList stayed;
+    const QFileInfoList entries =
+        QDir(folder_).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (!wanted(entry.fileName())) {
+            continue;
+        }
+        if (!isPlainFile(entry.filePath())) {
+            stayed << QStringLiteral("Not removing a download that is not a regular file: ") +
+                          entry.filePath();
+            continue;
+        }
+        if (QFile file(entry.filePath()); !file.remove()) {
+            stayed << file.errorString();
         }
     }
+    return stayed;
 }
 
 void DownloadManager::finish(DownloadTask* task) {

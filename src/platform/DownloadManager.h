@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -57,9 +59,17 @@ public:
     // Removes the temporary files in the folder that no running download
     // writes: those a download killed with its process left behind.
     void removeStrayTemporaryFiles();
+    // Removes every plain file in the folder, whoever named it, but the
+    // temporary files running downloads write. Returns why each entry that
+    // was to go stayed: what is no plain file is never removed.
+    QStringList removeAllFiles();
 
 private:
     void finish(DownloadTask* task);
+    bool isRunningDownloadsTemporaryFile(const QString& fileName) const;
+    // Removes the plain files of the folder whose names `wanted` takes, and
+    // returns why each other entry it takes stayed.
+    QStringList removeFilesWhere(const std::function<bool(const QString& fileName)>& wanted) const;
 
     QString folder_;
     QHash<QString, QPointer<DownloadTask>> ongoing_;

@@ -8,11 +8,13 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
 #endif
+#include <unistd.h>
 
 namespace varnoli::platform {
 
@@ -39,7 +41,8 @@ void DownloadTask::start(QNetworkReply* reply) {
     reply_ = reply;
     connect(reply, &QNetworkReply::readyRead, this, &DownloadTask::receive);
     connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        if (total <= 0 || statusIsError()) {
+        // A cancelled download tells nothing more, not even the abort's last count.
+        if (total <= 0 || statusIsError() || cancelled_) {
             return;
         }
         progress_ = double(received) / double(total);
@@ -79,8 +82,9 @@ void DownloadTask::tellObservers(Handler Observer::*handler, const Value& value)
 }
 
 void DownloadTask::reportProgress() {
-    if (progressHandler_) {
-        progressHandler_(progress_);
+    // A copy: the handler may cancel its own download, whose end drops it.
+    if (const ProgressHandler progress = progressHandler_) {
+        progress(progress_);
     }
     tellObservers(&Observer::progress, progress_);
 }
@@ -127,20 +131,38 @@ void DownloadTask::receive() {
         return;
     }
     received_ += chunk.size();
-    writeBack();
+    if (!writeBack()) {
+        fileError_ = file_->errorString();
+        reply_->abort();
+    }
 }
 
-void DownloadTask::writeBack() {
-    // A flush that fails shows again at the next write or at the commit.
-    if (received_ - writtenBack_ < kWriteBackBytes || !file_->flush()) {
-        return;
+bool DownloadTask::writeBack() {
+    if (received_ - writtenBack_ < kWriteBackBytes) {
+        return true;
+    }
+    if (!file_->flush()) {
+        return false;
     }
 #ifdef Q_OS_LINUX
-    // Only starts the writing and does not wait for it; the commit's sync
-    // still decides that the file is whole on disk.
+    // Only starts the writing and does not wait for it; syncToDisk() at the
+    // end decides that the file is whole on disk.
     ::sync_file_range(file_->handle(), writtenBack_, received_ - writtenBack_, SYNC_FILE_RANGE_WRITE);
 #endif
     writtenBack_ = received_;
+    return true;
+}
+
+std::optional<QString> DownloadTask::syncToDisk() {
+    // QSaveFile's commit neither checks its last flush nor its sync, so a
+    // tail the disk refused would still take the file's name.
+    if (!file_->flush()) {
+        return file_->errorString();
+    }
+    if (::fdatasync(file_->handle()) != 0) {
+        return qt_error_string(errno);
+    }
+    return std::nullopt;
 }
 
 bool DownloadTask::openFile() {
@@ -208,6 +230,9 @@ DownloadResult DownloadTask::conclude() {
     // An empty body is still a file.
     if (file_ == nullptr && !openFile()) {
         return fail({DownloadError::Kind::File, 0, *fileError_});
+    }
+    if (const std::optional<QString> unsynced = syncToDisk()) {
+        return fail({DownloadError::Kind::File, 0, *unsynced});
     }
     if (!file_->commit()) {
         return std::unexpected(DownloadError{DownloadError::Kind::File, 0, file_->errorString()});

@@ -77,8 +77,12 @@ private:
     void start(QNetworkReply* reply);
     void receive();
     // Starts sending what was written since the last call to the disk once
-    // there is enough of it, so the sync at the commit has less left to write.
-    void writeBack();
+    // there is enough of it, so the closing sync has less left to write.
+    // False when the file refused what it held.
+    bool writeBack();
+    // Writes out what the file still holds and waits until the disk has it;
+    // the reason when either fails.
+    std::optional<QString> syncToDisk();
     // Opens the file owner-only; on failure keeps the reason in fileError_.
     bool openFile();
     DownloadResult conclude();

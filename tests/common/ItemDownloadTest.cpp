@@ -9,6 +9,7 @@
 #include "ui/InstantAnimator.h"
 
 #include "AnyRow.h"
+#include "FileSizeLimit.h"
 #include "HalvedAudio.h"
 #include "ProviderTest.h"
 #include "WaitUntil.h"
@@ -259,6 +260,30 @@ TEST_F(ItemDownloadTest, ItemsWhosePlayUrlsEndAlikeKeepFilesOfTheirOwn) {
     EXPECT_FALSE(checkFileExists(*first.playURL).first);
     EXPECT_EQ(checkFileExists(*second.playURL), std::pair(true, secondFile));
     EXPECT_TRUE(QFile::exists(QUrl(secondFile).toLocalFile()));
+}
+
+TEST_F(ItemDownloadTest, ATailTheDiskRefusesStoresNothingAndTheRowShowsNoDownload) {
+    // Small enough to be held whole until the file is closed.
+    provider.clearScripts();
+    stub::Reply small;
+    small.body = std::string(8 * 1024, 'a');
+    small.contentType = "audio/wav";
+    provider.script("GET", kAudioPath, small);
+    startHeld(item);
+    AnyRow row(AnyRow::Kind::song);
+    row.configure(item);
+    {
+        const test::FileSizeLimit limit(4 * 1024);
+        ASSERT_TRUE(limit.active());
+        finish();
+    }
+
+    EXPECT_EQ(completed, 0);
+    ASSERT_TRUE(store().fetchAll().has_value());
+    EXPECT_TRUE(store().fetchAll()->isEmpty());
+    EXPECT_TRUE(provider.requestsTo(kHistoryPath).empty());
+    EXPECT_NE(row.look(), test::downloadedLook);
+    EXPECT_TRUE(QDir(downloads().folder()).isEmpty());
 }
 
 // How a run of the flow goes, from the start to when nothing it started runs.

@@ -55,8 +55,10 @@ TEST_F(CacheClearingTest, RemovesEveryDownloadedFileAndRecordAndLaterSavesAreKep
     store().saveSong(download("2", "https://cdn.example/2.mp3?token=x"));
     store().saveSong(download("3", std::nullopt));
     store().saveSong(download("4", "music/missing.mp3"));
+    platform::DownloadManager::shared();  // running before the temporary file appears
+    // Files no record names go too: one of an unknown item, and what a killed download left.
     for (const QString& name : {nameOf("music/5101/1.mp3"), nameOf("https://cdn.example/2.mp3?token=x"),
-                                QStringLiteral("not-a-download.mp3")}) {
+                                QStringLiteral("not-a-download.mp3"), QStringLiteral("1.mp3.Ab12Cd")}) {
         writeDownloadedFile(name);
     }
     store().addToFavourite(test::song("f"));
@@ -65,10 +67,8 @@ TEST_F(CacheClearingTest, RemovesEveryDownloadedFileAndRecordAndLaterSavesAreKep
 
     wrapper->clearAllCache();
 
-    EXPECT_FALSE(QFile::exists(downloadedFile(nameOf("music/5101/1.mp3"))));
-    EXPECT_FALSE(QFile::exists(downloadedFile("2.mp3")));
-    EXPECT_TRUE(QFile::exists(downloadedFile("not-a-download.mp3"))) << "only the records' files go";
-    EXPECT_EQ(test::countLogged(logs, LogLevel::alert), 1) << "the missing file is logged, the rest goes on";
+    EXPECT_TRUE(QDir(platform::LibraryPaths::downloadsFolder()).isEmpty());
+    EXPECT_EQ(test::countLogged(logs, LogLevel::alert), 0) << "a record without its file is no fault here";
     EXPECT_EQ(contentIDs(store().fetchAll()), QStringList());
     EXPECT_EQ(contentIDs(store().getAllFav()), QStringList());
     EXPECT_EQ(contentIDs(store().fetchAllWatchLater()), QStringList());
@@ -82,11 +82,11 @@ TEST_F(CacheClearingTest, RemovesEveryDownloadedFileAndRecordAndLaterSavesAreKep
     EXPECT_EQ(contentIDs(DatabaseHandler{reopened.viewContext()}.getAllFav()), QStringList{"after"});
 }
 
-TEST_F(CacheClearingTest, TheRecordsAreGoneBeforeTheirFilesGo) {
+TEST_F(CacheClearingTest, TheRecordsAreGoneBeforeTheFilesGo) {
     store().saveSong(download("1", "music/5101/1.mp3"));
-    store().saveSong(download("2", "music/missing.mp3"));
     writeDownloadedFile(nameOf("music/5101/1.mp3"));
-    // The missing file is reported, at the alert level, while the files are being removed.
+    // Never removed, and reported at the alert level while the files are being removed.
+    ASSERT_TRUE(QDir(platform::LibraryPaths::downloadsFolder()).mkdir(QStringLiteral("folder.mp3")));
     std::optional<std::optional<QStringList>> recordsWhileRemoving;
     setLogSink([&](LogLevel level, const QString&) {
         if (level == LogLevel::alert) {
@@ -100,6 +100,7 @@ TEST_F(CacheClearingTest, TheRecordsAreGoneBeforeTheirFilesGo) {
     ASSERT_TRUE(recordsWhileRemoving.has_value());
     EXPECT_EQ(*recordsWhileRemoving, QStringList());
     EXPECT_FALSE(QFile::exists(downloadedFile(nameOf("music/5101/1.mp3"))));
+    EXPECT_TRUE(QFileInfo(downloadedFile("folder.mp3")).isDir());
 }
 
 TEST_F(CacheClearingTest, AFailedStoreWipeRemovesNoFile) {
@@ -118,29 +119,46 @@ TEST_F(CacheClearingTest, AFailedStoreWipeRemovesNoFile) {
     EXPECT_EQ(test::countLogged(logs, LogLevel::alert), 1);
 }
 
-TEST_F(CacheClearingTest, TemporaryFilesKilledDownloadsLeftGoToo) {
-    platform::DownloadManager::shared();  // running before they appear
-    writeDownloadedFile("1.mp3.Ab12Cd");
-    writeDownloadedFile("1.mp3");
+// A file an earlier version named by the last path component alone.
+struct EarlierFileCase {
+    const char* name;
+    QStringList playURLs;
+    // The item whose name the file takes at start, or none.
+    const char* takenBy;
+    friend void PrintTo(const EarlierFileCase& c, std::ostream* os) { *os << c.name; }
+};
 
-    wrapper->clearAllCache();
+class EarlierFileClearingTest : public CacheClearingTest,
+                                public ::testing::WithParamInterface<EarlierFileCase> {};
 
-    EXPECT_FALSE(QFile::exists(downloadedFile("1.mp3.Ab12Cd")));
-    EXPECT_TRUE(QFile::exists(downloadedFile("1.mp3"))) << "no record, so not the cache's to remove";
-}
-
-TEST_F(CacheClearingTest, FilesOfEarlierVersionsTakeTheirItemsNamesAtStartAndGoWithThem) {
-    // An earlier version named the file by the last path component alone.
-    store().saveSong(download("1", "music/5101/1.mp3"));
-    writeDownloadedFile("1.mp3");
+TEST_P(EarlierFileClearingTest, TakesItsItemsNameAtStartOrStaysUntilTheCacheIsCleared) {
+    const EarlierFileCase& c = GetParam();
+    for (const QString& playURL : c.playURLs) {
+        store().saveSong(download(playURL, playURL));
+    }
+    writeDownloadedFile("track.mp3");
 
     LibraryEntry::shared();
-    EXPECT_FALSE(QFile::exists(downloadedFile("1.mp3")));
-    EXPECT_TRUE(QFile::exists(downloadedFile(nameOf("music/5101/1.mp3"))));
+    EXPECT_EQ(QFile::exists(downloadedFile("track.mp3")), c.takenBy == nullptr);
+    if (c.takenBy != nullptr) {
+        EXPECT_TRUE(QFile::exists(downloadedFile(nameOf(QString::fromUtf8(c.takenBy)))));
+    }
 
     wrapper->clearAllCache();
     EXPECT_TRUE(QDir(platform::LibraryPaths::downloadsFolder()).isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Claims, EarlierFileClearingTest,
+    ::testing::Values(EarlierFileCase{"OneItem", {"music/5101/track.mp3"}, "music/5101/track.mp3"},
+                      EarlierFileCase{"TwoItemsEndingAlikeThenClear",
+                                      {"music/5101/track.mp3", "music/5102/track.mp3"},
+                                      nullptr},
+                      // It could be the unnamable item's audio as well as the other's.
+                      EarlierFileCase{"AnUnnamableItemAlsoClaims",
+                                      {"music/5101/track.mp3", "music/51:01/track.mp3"},
+                                      nullptr}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CacheClearingTest, AStoreThatCannotBeReadClearsNothing) {
     ASSERT_TRUE(QDir().mkpath(platform::LibraryPaths::storeFile()));

@@ -1,3 +1,5 @@
+#include "FileSizeLimit.h"
+#include "HalvedAudio.h"
 #include "ProviderTest.h"
 #include "WaitUntil.h"
 #include "WaitUntilSettled.h"
@@ -145,6 +147,77 @@ INSTANTIATE_TEST_SUITE_P(Faults, DownloadManagerFailureTest,
                                                        DownloadError::Kind::Cancelled}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+// The disk refuses the end of the body, which the file still held when the
+// body was whole: all of it, or a short last half after a first half that
+// went to disk.
+struct RefusedTailCase {
+    const char* name;
+    std::size_t bodySize;
+    rlim_t fileSizeLimit;
+    bool stallsHalfWay;
+    friend void PrintTo(const RefusedTailCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DownloadManagerTailTest : public DownloadManagerTest,
+                                public ::testing::WithParamInterface<RefusedTailCase> {};
+
+TEST_P(DownloadManagerTailTest, ATailTheDiskRefusesEndsTheDownloadWithAFileError) {
+    const RefusedTailCase& c = GetParam();
+    HalvedAudio audio(provider, c.bodySize);
+    if (!c.stallsHalfWay) {
+        audio.midBody.release();
+    }
+    const FileSizeLimit limit(c.fileSizeLimit);
+    ASSERT_TRUE(limit.active());
+
+    Journal journal;
+    ASSERT_TRUE(start(HalvedAudio::kPath, QStringLiteral("song.wav"), journal).has_value());
+    ASSERT_TRUE(waitUntil([&] { return audio.request.held() == 1; }));
+    audio.seen();
+    if (c.stallsHalfWay) {
+        // The first half is in before the last comes.
+        ASSERT_TRUE(audio.releaseHalf());
+        ASSERT_TRUE(waitUntil([&] { return !journal.progress.isEmpty(); }));
+    }
+    audio.releaseAll();
+
+    ASSERT_TRUE(waitUntil([&] { return journal.events.size() == 2; }));
+    ASSERT_FALSE(journal.result->has_value());
+    EXPECT_EQ(journal.result->error().kind, DownloadError::Kind::File);
+    EXPECT_FALSE(journal.result->error().description.isEmpty());
+    EXPECT_TRUE(files().isEmpty()) << files().join(u',').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tails, DownloadManagerTailTest,
+                         ::testing::Values(RefusedTailCase{"WholeBodyInTheWriteBuffer", 8 * 1024, 4 * 1024,
+                                                           false},
+                                           RefusedTailCase{"SmallLastHalf", 24 * 1024, 16 * 1024, true}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(DownloadManagerTest, AProgressHandlerMayCancelItsOwnDownload) {
+    HalvedAudio audio(provider);
+    QStringList told;
+    std::optional<DownloadResult> result;
+    // Reads its own capture after the cancel, whose end lets go of the handler.
+    ASSERT_TRUE(manager.download(
+        url(HalvedAudio::kPath), QStringLiteral("song.wav"),
+        [this, &told, tag = QStringLiteral("cancelled from progress")](double) {
+            manager.cancel(QStringLiteral("song.wav"));
+            told << tag;
+        },
+        [&result](const DownloadResult& outcome) { result = outcome; }));
+    ASSERT_TRUE(waitUntil([&] { return audio.request.held() == 1; }));
+    audio.seen();
+    ASSERT_TRUE(audio.releaseHalf());
+
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+    audio.releaseAll();
+    EXPECT_EQ(told, QStringList{"cancelled from progress"});
+    ASSERT_FALSE(result->has_value());
+    EXPECT_EQ(result->error().kind, DownloadError::Kind::Cancelled);
+    EXPECT_TRUE(files().isEmpty());
+}
+
 TEST_F(DownloadManagerTest, RefusesUnsafeNamesAndASecondDownloadUnderTheSameName) {
     stub::Reply reply;
     reply.body = audioBytes(1024);
@@ -208,6 +281,14 @@ TEST_F(DownloadManagerTest, TemporaryFilesNoRunningDownloadOwnsGoOnStartAndWhenA
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("song.mp3.Gh78Jk"))))
         << "the running download's";
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("other.mp3.Ty90Ui"))));
+
+    // Clearing everything spares what the running download writes; a folder or a link is never removed.
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("notes.txt")),
+                            folder.filePath(QStringLiteral("link.mp3"))));
+    const QStringList stayed = restarted.removeAllFiles();
+    EXPECT_EQ(files(), (QStringList{"link.mp3", "song.mp3.Gh78Jk"}));
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("folder.Zx56Cv"))).isDir());
+    EXPECT_EQ(stayed.size(), 2) << stayed.join(u'\n').toStdString();
 
     gate.release();
     ASSERT_TRUE(waitUntil([&] { return journal.result.has_value(); }));

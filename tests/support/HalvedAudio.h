@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 
+#include <cstddef>
 #include <string>
 
 namespace varnoli::test {
@@ -15,9 +16,10 @@ class HalvedAudio {
 public:
     static constexpr auto kPath = "/media/audio.wav";
 
-    explicit HalvedAudio(stub::StubProvider& provider) : request(provider.hold("GET", kPath)) {
+    explicit HalvedAudio(stub::StubProvider& provider, std::size_t bodySize = 64 * 1024)
+        : request(provider.hold("GET", kPath)) {
         stub::Reply audio;
-        audio.body = std::string(64 * 1024, 'a');
+        audio.body = std::string(bodySize, 'a');
         audio.contentType = "audio/wav";
         audio.fault = stub::Reply::Fault::StallMidBody;
         audio.midBody = midBody;
