@@ -27,9 +27,16 @@ std::optional<SongDataModel> MusicPlayerPresenting::currentSong() const {
 }
 
 void MusicPlayerPresenting::forgetList() {
+    dismissSheet();
     root.reset();
     songList_.clear();
     index_ = 0;
+}
+
+void MusicPlayerPresenting::dismissSheet() {
+    if (presentedViewController() != nullptr) {
+        dismiss(false);
+    }
 }
 
 bool MusicPlayerPresenting::isPlaying() const {

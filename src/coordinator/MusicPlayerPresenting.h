@@ -66,11 +66,16 @@ public:
     // Hands a remote-control event to the audio engine, when there is one.
     virtual void remoteControlReceived(const ui::Event& event) = 0;
     // The bar has gone: forgets the list and what opened it, so a page's play
-    // opens the player afresh instead of restarting a list no one sees.
+    // opens the player afresh instead of restarting a list no one sees, and
+    // dismisses the sheet it showed over that list.
     virtual void forgetList();
 
 protected:
     using ui::ViewController::ViewController;
+
+    // Dismisses the sheet over the player (the queue, the volume), if any: it
+    // belongs to the list it was opened on.
+    void dismissSheet();
 
     QList<SongDataModel> songList_;
     qint64 index_ = 0;

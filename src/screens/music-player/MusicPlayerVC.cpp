@@ -142,6 +142,7 @@ void MusicPlayerVC::viewSetup() {
 }
 
 void MusicPlayerVC::play(const QList<SongDataModel>& songs, qint64 index) {
+    dismissSheet();
     songList_ = songs;
     index_ = index;
     if (!isUpdate_) {

@@ -13,6 +13,7 @@
 #include "screens/album-details/AlbumDetailsVC.h"
 #include "screens/create-playlist/CreatePlaylistVC.h"
 #include "screens/music-player/MusicPlayerVC.h"
+#include "screens/music-player/QueueListVC.h"
 #include "ui/Button.h"
 #include "ui/CollectionView.h"
 #include "ui/InstantAnimator.h"
@@ -71,6 +72,12 @@ protected:
     void openPlayer() {
         bar().open(false);
         tabs->view()->layoutIfNeeded();
+    }
+
+    // The queue the open player's button shows, or null.
+    QueueListVC* openQueue() {
+        click(*player.outlets().addToQueueButton);
+        return qobject_cast<QueueListVC*>(player.presentedViewController());
     }
 
     QList<int> markedRows() const {
@@ -135,10 +142,44 @@ TEST_P(BarGone, ThePagesPlayOpensThePlayerAgainFromTheFirstSong) {
     EXPECT_EQ(markedRows(), QList<int>{0});
 }
 
+// A sheet shows the list it was opened on: it goes with the bar, and the
+// next list opens a queue of its own.
+TEST_P(BarGone, TheQueueGoesWithTheBar) {
+    pressHeadersPlay();
+    answerAndPlay();
+    openPlayer();
+    ASSERT_NE(openQueue(), nullptr);
+    bar().close(false);
+    pressHeadersPlay();
+    GetParam().leave(*this);
+    ASSERT_EQ(bar().state(), State::Hidden);
+    EXPECT_EQ(player.presentedViewController(), nullptr);
+
+    pressHeadersPlay();
+    openPlayer();
+    EXPECT_EQ(player.presentedViewController(), nullptr);
+    QueueListVC* queue = openQueue();
+    ASSERT_NE(queue, nullptr);
+    EXPECT_EQ(queue->dataSource.size(), page()->adapter->dataSource.size());
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, BarGone,
                          ::testing::Values(Leaving{"CloseItem", &PlayerPageTest::tapClose},
                                            Leaving{"HostStop", &PlayerPageTest::hostStops}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(PlayerPageTest, ANewListDismissesTheQueueOfTheOldOne) {
+    pressHeadersPlay();
+    openPlayer();
+    ASSERT_NE(openQueue(), nullptr);
+
+    coordinator->openMusicPlayer({song(QStringLiteral("4102"))}, 0, std::nullopt, false);
+    EXPECT_EQ(player.presentedViewController(), nullptr);
+    openPlayer();
+    QueueListVC* queue = openQueue();
+    ASSERT_NE(queue, nullptr);
+    EXPECT_EQ(queue->dataSource.size(), 1);
+}
 
 TEST_F(PlayerPageTest, AddToPlaylistFromTheOpenPlayerOffersTheUsersPlaylistsForTheSongShown) {
     pressHeadersPlay();
