@@ -11,6 +11,7 @@
 #include <QVariantAnimation>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace varnoli::ui {
@@ -85,12 +86,28 @@ ViewState between(const ViewState& from, const ViewState& to, double t) {
             lerp(from.titleAlpha, to.titleAlpha, shade), lerp(from.imageAlpha, to.imageAlpha, shade)};
 }
 
+int depthOf(const QWidget& widget) {
+    int depth = 0;
+    for (const QWidget* above = widget.parentWidget(); above != nullptr; above = above->parentWidget()) {
+        ++depth;
+    }
+    return depth;
+}
+
+// Every view with its state, each parent before its subviews: a parent's
+// new size moves its flexible subviews, so they are set after it.
 std::vector<std::pair<QPointer<View>, ViewState>> snapshot() {
-    std::vector<std::pair<QPointer<View>, ViewState>> states;
+    std::vector<std::pair<int, View*>> views;
     for (QWidget* widget : QApplication::allWidgets()) {
         if (auto* view = qobject_cast<View*>(widget)) {
-            states.emplace_back(view, stateOf(*view));
+            views.emplace_back(depthOf(*view), view);
         }
+    }
+    std::ranges::stable_sort(views, {}, &std::pair<int, View*>::first);
+    std::vector<std::pair<QPointer<View>, ViewState>> states;
+    states.reserve(views.size());
+    for (const auto& [depth, view] : views) {
+        states.emplace_back(view, stateOf(*view));
     }
     return states;
 }
@@ -102,7 +119,26 @@ struct Owner {
     QPointer<View> view;
     ViewState from;
     ViewState to;
+    // The view as the animation last left it.
+    ViewState shown;
 };
+
+// A value set on the view since the animation last moved it is the view's
+// own: the animation lets go of it and moves only the others on. Frames
+// are not judged so: layout passes and a parent's new size set them
+// between steps all the time, and the animation keeps moving them.
+void letGoOfDirectChanges(Owner& owner, const ViewState& now) {
+    const auto letGo = [&](auto ViewState::*value) {
+        if (owner.from.*value != owner.to.*value && now.*value != owner.shown.*value) {
+            owner.from.*value = now.*value;
+            owner.to.*value = now.*value;
+        }
+    };
+    letGo(&ViewState::alpha);
+    letGo(&ViewState::background);
+    letGo(&ViewState::titleAlpha);
+    letGo(&ViewState::imageAlpha);
+}
 
 // Which animation last took each view; an older one leaves it alone.
 QHash<const View*, Owner>& owners() {
@@ -125,6 +161,26 @@ const Owner* ownerOf(const View* view) {
 bool owns(quint64 generation, const View* view) {
     const Owner* owner = ownerOf(view);
     return owner != nullptr && owner->generation == generation;
+}
+
+// Sets the view to `state` as far as its animation moves it, and remembers
+// what it shows now. Works on copies: a layout the change sets off may
+// start another animation, which changes the table.
+void show(View& view, ViewState state) {
+    const Owner owner = owners().value(&view);
+    apply(view, state, owner.from, owner.to);
+    if (const auto moved = owners().find(&view);
+        moved != owners().end() && moved->generation == owner.generation) {
+        moved->shown = stateOf(view);
+    }
+}
+
+// The animation that owns the view, once it has let go of what was set on
+// the view directly since its last step.
+const Owner& animationOf(View& view, const ViewState& now) {
+    Owner& owner = owners()[&view];
+    letGoOfDirectChanges(owner, now);
+    return owner;
 }
 
 quint64 nextGeneration() {
@@ -174,65 +230,68 @@ private:
         std::vector<ViewState> headings;
         headings.reserve(before.size());
         for (const auto& [view, then] : before) {
-            const Owner* owner = view != nullptr ? ownerOf(view) : nullptr;
-            if (owner != nullptr) {
-                apply(*view, owner->to, owner->from, owner->to);
+            if (view != nullptr && ownerOf(view) != nullptr) {
+                show(*view, animationOf(*view, then).to);
             }
             headings.push_back(view != nullptr ? stateOf(*view) : then);
         }
         if (changes) {
             changes();
         }
-        struct Track {
-            QPointer<View> view;
-            ViewState from;
-            ViewState to;
-        };
-        auto tracks = std::make_shared<std::vector<Track>>();
+        // Which views the changes moved, read before any is set back, since
+        // setting a parent back moves its flexible subviews again.
+        std::vector<std::optional<ViewState>> moved(before.size());
+        for (std::size_t at = 0; at < before.size(); ++at) {
+            if (const QPointer<View>& view = before[at].first; view != nullptr) {
+                if (const ViewState now = stateOf(*view); now != headings[at]) {
+                    moved[at] = now;
+                }
+            }
+        }
+        const quint64 generation = nextGeneration();
+        auto tracks = std::make_shared<std::vector<QPointer<View>>>();
+        const bool animates = duration > Duration::zero();
         for (std::size_t at = 0; at < before.size(); ++at) {
             const auto& [view, then] = before[at];
             if (view == nullptr) {
                 continue;
             }
-            const ViewState now = stateOf(*view);
-            if (now == headings[at]) {
-                if (const Owner* owner = ownerOf(view)) {
-                    apply(*view, then, owner->from, owner->to);
+            if (!moved[at]) {
+                // Back to where it was, and on with its own animation, if any.
+                if (ownerOf(view) != nullptr) {
+                    show(*view, then);
                 }
                 continue;
             }
-            tracks->push_back({view, then, now});
-        }
-        if (tracks->empty() || duration <= Duration::zero()) {
-            // Set at once: no older animation moves these views on.
-            for (const Track& track : *tracks) {
-                owners().remove(track.view);
+            if (!animates) {
+                // Set at once: no older animation moves it on.
+                owners().remove(view);
+                continue;
             }
+            owners().insert(view, Owner{generation, view, then, *moved[at], then});
+            show(*view, then);
+            tracks->push_back(view);
+        }
+        if (tracks->empty()) {
             if (completion) {
                 completion(true);
             }
             return;
         }
-        const quint64 generation = nextGeneration();
-        for (const Track& track : *tracks) {
-            owners().insert(track.view, Owner{generation, track.view, track.from, track.to});
-        }
-        for (const Track& track : *tracks) {
-            apply(*track.view, track.from, track.from, track.to);
-        }
         run(
             duration, std::move(curve),
             [tracks, generation](double t) {
-                for (const Track& track : *tracks) {
-                    if (track.view != nullptr && owns(generation, track.view)) {
-                        apply(*track.view, between(track.from, track.to, t), track.from, track.to);
+                for (const QPointer<View>& view : *tracks) {
+                    if (view != nullptr && owns(generation, view)) {
+                        const Owner& owner = animationOf(*view, stateOf(*view));
+                        show(*view, between(owner.from, owner.to, t));
                     }
                 }
             },
             [tracks, generation, completion = std::move(completion)](bool finished) {
-                for (const Track& track : *tracks) {
-                    if (track.view != nullptr && owns(generation, track.view)) {
-                        owners().remove(track.view);
+                for (const QPointer<View>& view : *tracks) {
+                    if (view != nullptr && owns(generation, view)) {
+                        owners().remove(view);
                     }
                 }
                 if (completion) {

@@ -3,11 +3,13 @@
 #include "ui/InstantAnimator.h"
 #include "ui/View.h"
 
+#include "ManualAnimationClock.h"
 #include "WindowInput.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -66,6 +68,24 @@ TEST_F(ClickListenerTest, AClickDimsTheViewAndRunsTheActionBeforeItFadesBackOver
     EXPECT_EQ(tile->alpha(), 1.0);
     click(*tile);
     EXPECT_EQ(alphaSeenByAction, QList<double>({0.75, 0.75}));
+}
+
+TEST_F(ClickListenerTest, AClickWhileTheViewFadesBackDimsItAgainAndFadesBackOverThreeTenthsAnew) {
+    using std::chrono::milliseconds;
+    const ScopedService<ui::Animator> real{ui::Animator::makeDefault()};
+    ManualAnimationClock clock;
+    click(*tile);
+    clock.pass(milliseconds(150));
+    const double halfWay = tile->alpha();
+    ASSERT_GT(halfWay, 0.75);
+    ASSERT_LT(halfWay, 1.0);
+
+    click(*tile);
+    EXPECT_EQ(tile->alpha(), 0.75);
+    clock.pass(milliseconds(150));
+    EXPECT_DOUBLE_EQ(tile->alpha(), halfWay) << "the first fade's end changes nothing";
+    clock.pass(milliseconds(150));
+    EXPECT_EQ(tile->alpha(), 1.0);
 }
 
 TEST_F(ClickListenerTest, AFadeThatEndsAfterItsViewHasGoneDoesNothing) {

@@ -1,5 +1,6 @@
 #include "../ui/UiTest.h"
 
+#include "ManualAnimationClock.h"
 #include "WaitUntilSettled.h"
 #include "common/indicators/ActivityIndicatorAdapter.h"
 #include "common/indicators/LineScaleIndicator.h"
@@ -47,6 +48,27 @@ TEST_F(LoadingButtonTest, StartFadesTheTitleAndImageOutAndTheSpinnerIn) {
     button->layoutIfNeeded();
     EXPECT_EQ(button->indicatorView()->frame(), QRectF(50, 20, 20, 20));
     EXPECT_EQ(button->imageAlpha(), 0);
+}
+
+TEST_F(LoadingButtonTest, AStartSoonAfterAStopFadesTheSpinnerInFromNothing) {
+    using std::chrono::milliseconds;
+    const ScopedService<ui::Animator> real{ui::Animator::makeDefault()};
+    test::ManualAnimationClock clock;
+    const auto spinnerAlpha = [this] { return button->indicatorView()->alpha(); };
+    button->startLoading(false);
+    clock.pass(milliseconds(100));
+    const double halfWay = spinnerAlpha();
+    ASSERT_GT(halfWay, 0);
+    ASSERT_LT(halfWay, 1);
+    button->stopLoading();
+    settle();
+
+    button->startLoading(false);
+    EXPECT_EQ(spinnerAlpha(), 0);
+    clock.pass(milliseconds(100));
+    EXPECT_DOUBLE_EQ(spinnerAlpha(), halfWay) << "the first fade's end changes nothing";
+    clock.pass(milliseconds(100));
+    EXPECT_EQ(spinnerAlpha(), 1);
 }
 
 TEST_F(LoadingButtonTest, ASecondStartWhileLoadingChangesNothing) {

@@ -1,3 +1,4 @@
+#include "ManualAnimationClock.h"
 #include "UiTest.h"
 #include "WaitUntil.h"
 
@@ -287,6 +288,51 @@ TEST(AnimatorTest, TheRealAnimatorEndsEachViewOnTheLatestChangeMadeToIt) {
     ASSERT_TRUE(test::waitUntil([&] { return finished == 2; }));
     EXPECT_EQ(undone->imageAlpha(), 1);
     EXPECT_EQ(fading->imageAlpha(), 0);
+}
+
+// Parents widening with their flexible subviews, and another animation
+// started half way: every subview keeps its parent's width, whichever of the
+// two the animator comes to first.
+TEST(AnimatorTest, TheRealAnimatorKeepsFlexibleSubviewsWithTheirParentsWhenAnotherAnimationStarts) {
+    using std::chrono::milliseconds;
+    const auto animator = Animator::makeDefault();
+    test::ManualAnimationClock clock;
+    View window;
+    window.setFrame(QRectF(0, 0, 400, 400));
+    std::vector<std::pair<View*, View*>> pairs;
+    for (int row = 0; row < 16; ++row) {
+        auto* parent = new View;
+        parent->setFrame(QRectF(0, row * 20, 100, 20));
+        auto* child = new View;
+        child->setFrame(QRectF(0, 0, 100, 20));
+        child->setAutoresizingMask(View::FlexibleWidth);
+        parent->addSubview(child);
+        window.addSubview(parent);
+        pairs.emplace_back(parent, child);
+    }
+    const auto expectWidthsAlike = [&pairs](double width) {
+        for (const auto& [parent, child] : pairs) {
+            EXPECT_DOUBLE_EQ(parent->frame().width(), width);
+            EXPECT_DOUBLE_EQ(child->frame().width(), width);
+        }
+    };
+    animator->animate(milliseconds(300), [&pairs] {
+        for (const auto& [parent, child] : pairs) {
+            parent->setFrame(QRectF(parent->frame().topLeft(), QSizeF(300, 20)));
+        }
+    });
+    clock.pass(milliseconds(150));
+    expectWidthsAlike(200);
+
+    auto* other = new View;
+    window.addSubview(other);
+    animator->animate(milliseconds(300), [other] { other->setAlpha(0.5); });
+    expectWidthsAlike(200);
+    clock.pass(milliseconds(150));
+    expectWidthsAlike(300);
+    clock.pass(milliseconds(150));
+    expectWidthsAlike(300);
+    EXPECT_DOUBLE_EQ(other->alpha(), 0.5);
 }
 
 // Three fixed-size views in a 300 × 40 stack with 10 points between them.
