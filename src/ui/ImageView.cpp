@@ -67,6 +67,7 @@ ImageView::Preparation ImageView::preparationFor(const QPainter& painter) const 
     // The device drawn on, which for a view rendered elsewhere is not the view.
     const QPaintDevice* target = painter.paintEngine()->paintDevice();
     return {.size = bounds().size(),
+            .pixels = size(),
             .pixelRatio = target->devicePixelRatioF(),
             .masked = layer().masksToBounds(),
             .cornerRadius = layer().cornerRadius(),
@@ -79,7 +80,7 @@ QPixmap ImageView::prepared(const Preparation& preparation) const {
     const QImage scaled = image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage shown = tintColor_.isValid() ? tinted(scaled, tintColor_) : scaled;
     // Drawn as a view's painter would draw it straight onto the screen.
-    QPixmap view(size() * preparation.pixelRatio);
+    QPixmap view(preparation.pixels * preparation.pixelRatio);
     view.setDevicePixelRatio(preparation.pixelRatio);
     view.fill(Qt::transparent);
     QPainter painter(&view);

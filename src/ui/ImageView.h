@@ -39,6 +39,9 @@ private:
     // What a prepared picture was made for, besides the image, mode and tint.
     struct Preparation {
         QSizeF size;
+        // The widget's size in whole pixels, which depends on where the frame
+        // sits as well as on its size.
+        QSize pixels;
         qreal pixelRatio = 0;
         bool masked = false;
         double cornerRadius = 0;

@@ -89,8 +89,10 @@ QImage twoColours(QSize size, QColor left, QColor right) {
     return image;
 }
 
+// A fraction of a point wider than 60, so where it sits decides whether it
+// takes 60 or 61 pixels.
 void showArtwork(ImageView& view) {
-    view.setFrame(QRectF(0, 0, 60, 40));
+    view.setFrame(QRectF(0, 0, 60.4, 40));
     view.setContentMode(ContentMode::ScaleAspectFill);
     view.setCornarRadius(8);
     view.setClipsToBounds(true);
@@ -111,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         Change<ImageView>{"Mode", [](ImageView& view) { view.setContentMode(ContentMode::ScaleAspectFit); }},
         Change<ImageView>{"Tint", [](ImageView& view) { view.setTintColor(Qt::darkGreen); }},
         Change<ImageView>{"Size", [](ImageView& view) { view.setFrame(QRectF(0, 0, 40, 40)); }},
+        Change<ImageView>{"MovedByAFraction",
+                          [](ImageView& view) { view.setFrame(QRectF(0.2, 0, 60.4, 40)); }},
         Change<ImageView>{"CornerRadius", [](ImageView& view) { view.setCornarRadius(16); }},
         Change<ImageView>{"MaskedCorners",
                           [](ImageView& view) { view.layer().setMaskedCorners(Layer::TopLeft); }},
