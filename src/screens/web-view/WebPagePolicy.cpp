@@ -6,12 +6,13 @@
 
 namespace varnoli {
 
-WebPagePolicy::WebPagePolicy(const QUrl& page, std::optional<QString> returnAddress,
-                             const QStringList& allowedHosts)
-    : returnAddress_(std::move(returnAddress)) {
+WebPagePolicy::WebPagePolicy(const QUrl& page, const std::optional<QString>& returnAddress,
+                             const QStringList& allowedHosts) {
     origins_ << originOf(page);
-    if (returnAddress_) {
-        if (const std::optional<QUrl> back = platform::makeUrl(*returnAddress_); back && isWebUrl(*back)) {
+    // An empty or broken address would match the text of any URL that is not valid.
+    if (const std::optional<QUrl> back = returnAddress ? platform::makeUrl(*returnAddress) : std::nullopt) {
+        returnAddress_ = *returnAddress;
+        if (isWebUrl(*back)) {
             origins_ << originOf(*back);
         }
     }
@@ -36,7 +37,8 @@ WebPagePolicy::Origin WebPagePolicy::originOf(const QUrl& url) {
 WebPagePolicy::Decision WebPagePolicy::decide(const QUrl& url, bool isMainFrame) const {
     // The return address may be the host app's own scheme, so it is matched
     // before anything that is not a web page is refused.
-    if (isMainFrame && returnAddress_ && url.toString(QUrl::FullyEncoded) == *returnAddress_) {
+    if (isMainFrame && returnAddress_ && url.isValid() &&
+        url.toString(QUrl::FullyEncoded) == *returnAddress_) {
         return Decision::returnToLibrary;
     }
     if (!isWebUrl(url)) {

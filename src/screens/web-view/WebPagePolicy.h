@@ -18,7 +18,9 @@ class WebPagePolicy {
 public:
     enum class Decision { follow, refuse, returnToLibrary };
 
-    WebPagePolicy(const QUrl& page, std::optional<QString> returnAddress, const QStringList& allowedHosts);
+    // A return address that makes no valid URL is no return address.
+    WebPagePolicy(const QUrl& page, const std::optional<QString>& returnAddress,
+                  const QStringList& allowedHosts);
 
     Decision decide(const QUrl& url, bool isMainFrame) const;
 

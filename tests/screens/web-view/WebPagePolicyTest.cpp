@@ -64,12 +64,38 @@ TEST(WebPagePolicy, TheReturnAddressOriginIsAllowedToo) {
     EXPECT_EQ(policy.decide(QUrl(QStringLiteral("http://done.example/back")), true), Decision::refuse);
 }
 
-TEST(WebPagePolicy, AReturnAddressOfTheAppsOwnSchemeClosesThePageToo) {
+// Main-frame navigations against return addresses of other shapes.
+struct ReturnCase {
+    std::string name;
+    std::optional<QString> returnAddress;
+    QString url;
+    Decision decision;
+};
+
+const ReturnCase kReturns[] = {
+    {"AppsOwnScheme", "myapp://close", "myapp://close", Decision::returnToLibrary},
+    {"AppsOwnSchemeElsewhere", "myapp://close", "myapp://elsewhere", Decision::refuse},
+    {"EmptyAddressAndAnInvalidUrl", "", "http://[broken", Decision::refuse},
+    {"EmptyAddressAndAnEmptyUrl", "", "", Decision::refuse},
+    {"BrokenAddressAndTheSameText", "http://[broken", "http://[broken", Decision::refuse},
+    {"EmptyAddressAndThePage", "", "https://tunes.example/home", Decision::follow},
+};
+
+class ReturnAddressTest : public ::testing::TestWithParam<ReturnCase> {};
+
+TEST_P(ReturnAddressTest, Decides) {
+    const ReturnCase& c = GetParam();
+    const WebPagePolicy policy(QUrl(QStringLiteral("https://tunes.example/home")), c.returnAddress, {});
+    EXPECT_EQ(policy.decide(QUrl(c.url), true), c.decision);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReturnAddressTest, ::testing::ValuesIn(kReturns),
+                         [](const auto& testCase) { return testCase.param.name; });
+
+TEST(WebPagePolicy, TheAppsOwnSchemeNeverLoadsInAFrame) {
     const WebPagePolicy policy(QUrl(QStringLiteral("https://tunes.example/home")),
                                QStringLiteral("myapp://close"), {});
-    EXPECT_EQ(policy.decide(QUrl(QStringLiteral("myapp://close")), true), Decision::returnToLibrary);
     EXPECT_EQ(policy.decide(QUrl(QStringLiteral("myapp://close")), false), Decision::refuse);
-    EXPECT_EQ(policy.decide(QUrl(QStringLiteral("myapp://elsewhere")), true), Decision::refuse);
 }
 
 }  // namespace
