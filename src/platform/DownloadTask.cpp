@@ -125,16 +125,14 @@ void DownloadTask::receive() {
         reply_->abort();
         return;
     }
-    if (file_->write(chunk) != chunk.size()) {
-        fileError_ = file_->errorString();
-        reply_->abort();
-        return;
+    if (file_->write(chunk) == chunk.size()) {
+        received_ += chunk.size();
+        if (writeBack()) {
+            return;
+        }
     }
-    received_ += chunk.size();
-    if (!writeBack()) {
-        fileError_ = file_->errorString();
-        reply_->abort();
-    }
+    fileError_ = file_->errorString();
+    reply_->abort();
 }
 
 bool DownloadTask::writeBack() {

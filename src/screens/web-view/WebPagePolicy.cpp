@@ -37,8 +37,7 @@ WebPagePolicy::Origin WebPagePolicy::originOf(const QUrl& url) {
 WebPagePolicy::Decision WebPagePolicy::decide(const QUrl& url, bool isMainFrame) const {
     // The return address may be the host app's own scheme, so it is matched
     // before anything that is not a web page is refused.
-    if (isMainFrame && returnAddress_ && url.isValid() &&
-        url.toString(QUrl::FullyEncoded) == *returnAddress_) {
+    if (isMainFrame && returnAddress_ && url.toString(QUrl::FullyEncoded) == *returnAddress_) {
         return Decision::returnToLibrary;
     }
     if (!isWebUrl(url)) {
