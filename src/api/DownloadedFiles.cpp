@@ -10,6 +10,26 @@
 
 namespace varnoli {
 
+namespace {
+
+// The items that would have had one earlier name. An item is known by its
+// own file name, so links that differ only in host or query are one item;
+// one whose URL makes no name is known by its URL, and claims all the same.
+struct Claimants {
+    QSet<QString> ownNames;
+    QSet<QString> unnamableURLs;
+
+    // The own name of the one item claiming, when there is exactly one.
+    std::optional<QString> soleOwnName() const {
+        if (ownNames.size() != 1 || !unnamableURLs.isEmpty()) {
+            return std::nullopt;
+        }
+        return *ownNames.cbegin();
+    }
+};
+
+}  // namespace
+
 std::pair<bool, QString> checkFileExists(const QString& urlName) {
     const std::optional<QString> path = platform::downloadedFilePath(urlName);
     if (!path) {
@@ -32,21 +52,21 @@ void removeItemFromDirectory(const QString& urlName) {
 
 void renameEarlierDownloads(const QList<SongDataModel>& downloads) {
     QSet<QString> ownNames;
-    // Earlier name -> the play URLs of the items that would have had it. An
-    // item whose URL makes no name of its own today still claims its earlier one.
-    QHash<QString, QSet<QString>> claims;
+    QHash<QString, Claimants> claims;
     for (const SongDataModel& download : downloads) {
         if (!download.playURL) {
             continue;
         }
+        Claimants& claimants = claims[platform::lastPathComponent(QUrl(*download.playURL))];
         if (const std::optional<QString> own = platform::safeFileName(*download.playURL)) {
             ownNames.insert(*own);
+            claimants.ownNames.insert(*own);
+        } else {
+            claimants.unnamableURLs.insert(*download.playURL);
         }
-        claims[platform::lastPathComponent(QUrl(*download.playURL))].insert(*download.playURL);
     }
     for (auto claim = claims.cbegin(); claim != claims.cend(); ++claim) {
-        const std::optional<QString> own =
-            claim->size() == 1 ? platform::safeFileName(*claim->cbegin()) : std::nullopt;
+        const std::optional<QString> own = claim->soleOwnName();
         if (!own || ownNames.contains(claim.key())) {
             continue;
         }

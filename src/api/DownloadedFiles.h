@@ -22,11 +22,12 @@ void removeItemFromDirectory(const QString& urlName);
 
 // Earlier versions named a file by the last path component of its play URL
 // alone, so items whose URLs end alike could meet on one name. Gives such a
-// file its item's own name when exactly one of `downloads` claims it (an
-// item whose URL makes no safe name today claims too) and no item goes by
-// that name. Any other earlier file is left as it is: no look-up ever finds
-// it, and only clearing the cache removes it. Run once at start, before
-// anything looks files up.
+// file its item's own name when exactly one item claims it and no item goes
+// by that name. Records whose URLs share their whole path (a signed link and
+// its mirror) are one item; one whose URL makes no safe name today claims
+// too. Any other earlier file is left as it is: no look-up ever finds it,
+// and only clearing the cache removes it. Run once at start, before anything
+// looks files up.
 void renameEarlierDownloads(const QList<SongDataModel>& downloads);
 
 }  // namespace varnoli

@@ -14,9 +14,10 @@
 #include "core/CurrentDateString.h"
 #include "core/Log.h"
 #include "database/CoreDataManager.h"
+#include "database/DatabaseHandler.h"
 #include "entry/FavouriteSync.h"
-#include "models/VideoDataModel.h"
 #include "platform/DownloadManager.h"
+#include "platform/Url.h"
 #include "ui/NavigationController.h"
 
 // The entry is the top of the library's call graph: this file reaches the
@@ -27,6 +28,18 @@ namespace varnoli {
 namespace {
 
 const QString kInvalidContentCode = QStringLiteral("RC Code Invalided");
+
+// The names the downloads' files go by.
+QSet<QString> fileNames(const QList<SongDataModel>& downloads) {
+    QSet<QString> names;
+    for (const SongDataModel& download : downloads) {
+        if (const std::optional<QString> name =
+                download.playURL ? platform::safeFileName(*download.playURL) : std::nullopt) {
+            names.insert(*name);
+        }
+    }
+    return names;
+}
 
 template <class Method, class... Args>
 void tell(const std::weak_ptr<VarnoliLogNotifier>& delegate, Method method, const Args&... args) {
@@ -176,6 +189,12 @@ void ZRWrapper::openRC(const QString& rcCode, ui::NavigationController* navigati
 }
 
 void ZRWrapper::clearAllCache() {
+    // Without the list nothing can be told apart as a download: all is kept.
+    const std::optional<QList<SongDataModel>> downloads = DatabaseHandler{viewContext()}.fetchAll();
+    if (!downloads) {
+        log(LogLevel::alert, QStringLiteral("The cache was not cleared: the download list cannot be read"));
+        return;
+    }
     // The records go first, in one transaction, so a failure or a kill from
     // here on never leaves a record whose file is gone. Emptied through the
     // shared stack, so the live context goes on saving.
@@ -185,9 +204,10 @@ void ZRWrapper::clearAllCache() {
     }
     // The emptied store gets the server's favourites again at the next sign-in.
     AppData::shared().setIsFetchFavourite(false);
-    // Every file goes, also those no record names: files of earlier versions
-    // no item could claim, and what killed downloads left.
-    for (const QString& reason : platform::DownloadManager::shared().removeAllFiles()) {
+    // Every file goes, also those no record names (files of earlier versions
+    // no item could claim, what killed downloads left), unless the folder
+    // links to one of the user's own.
+    for (const QString& reason : platform::DownloadManager::shared().removeAllFiles(fileNames(*downloads))) {
         log(LogLevel::alert, reason);
     }
 }

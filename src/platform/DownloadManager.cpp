@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -91,9 +92,29 @@ void DownloadManager::removeStrayTemporaryFiles() {
     });
 }
 
-QStringList DownloadManager::removeAllFiles() {
-    return removeFilesWhere(
-        [this](const QString& fileName) { return !isRunningDownloadsTemporaryFile(fileName); });
+QStringList DownloadManager::removeAllFiles(const QSet<QString>& recordedNames) {
+    // Only the folder's own last step counts: a link further up moves the
+    // library's whole folder, which stays the library's.
+    const bool linked = QFileInfo(folder_).isSymLink();
+    qsizetype left = 0;
+    QStringList stayed = removeFilesWhere([&](const QString& fileName) {
+        if (isRunningDownloadsTemporaryFile(fileName)) {
+            return false;
+        }
+        if (!linked || recordedNames.contains(fileName) || temporaryFileName().match(fileName).hasMatch()) {
+            return true;
+        }
+        ++left;
+        return false;
+    });
+    if (left > 0) {
+        stayed << QStringLiteral(
+                      "The downloads folder %1 is a link, so only recorded downloads and temporary "
+                      "files were removed; other entries left: %2")
+                      .arg(folder_)
+                      .arg(left);
+    }
+    return stayed;
 }
 
 QStringList DownloadManager::removeFilesWhere(const std::function<bool(const QString&)>& wanted) const {

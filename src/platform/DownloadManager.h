@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -60,9 +61,12 @@ public:
     // writes: those a download killed with its process left behind.
     void removeStrayTemporaryFiles();
     // Removes every plain file in the folder, whoever named it, but the
-    // temporary files running downloads write. Returns why each entry that
-    // was to go stayed: what is no plain file is never removed.
-    QStringList removeAllFiles();
+    // temporary files running downloads write. A folder that is itself a link
+    // may be the user's own, with files of theirs beside the downloads: there
+    // only the files named in `recordedNames` and stray temporary files go.
+    // Returns why each entry that was to go stayed (what is no plain file is
+    // never removed), and, for a linked folder, that the rest was left.
+    QStringList removeAllFiles(const QSet<QString>& recordedNames);
 
 private:
     void finish(DownloadTask* task);

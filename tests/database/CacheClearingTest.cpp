@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace varnoli {
 namespace {
@@ -119,12 +120,33 @@ TEST_F(CacheClearingTest, AFailedStoreWipeRemovesNoFile) {
     EXPECT_EQ(test::countLogged(logs, LogLevel::alert), 1);
 }
 
+TEST_F(CacheClearingTest, ALinkedDownloadsFolderKeepsTheUsersOwnFiles) {
+    // The user moved the downloads into a folder of their own, which holds their files too.
+    QTemporaryDir own;
+    const QString downloads = platform::LibraryPaths::downloadsFolder();
+    ASSERT_TRUE(QDir(downloads).removeRecursively());
+    ASSERT_TRUE(QFile::link(own.path(), downloads));
+    platform::DownloadManager::shared();  // running before the temporary file appears
+    store().saveSong(download("1", "music/5101/1.mp3"));
+    for (const QString& name :
+         {nameOf("music/5101/1.mp3"), QStringLiteral("mine.txt"), QStringLiteral("1.mp3.Ab12Cd")}) {
+        writeDownloadedFile(name);
+    }
+
+    wrapper->clearAllCache();
+
+    EXPECT_EQ(QDir(own.path()).entryList(QDir::Files), QStringList{"mine.txt"});
+    EXPECT_TRUE(QFileInfo(downloads).isSymLink());
+    EXPECT_EQ(contentIDs(store().fetchAll()), QStringList());
+    EXPECT_EQ(test::countLogged(logs, LogLevel::alert), 1) << "what was left is told";
+}
+
 // A file an earlier version named by the last path component alone.
 struct EarlierFileCase {
     const char* name;
     QStringList playURLs;
-    // The item whose name the file takes at start, or none.
-    const char* takenBy;
+    // Whether the file takes its item's name at start, so every item finds it.
+    bool renamed;
     friend void PrintTo(const EarlierFileCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -139,26 +161,29 @@ TEST_P(EarlierFileClearingTest, TakesItsItemsNameAtStartOrStaysUntilTheCacheIsCl
     writeDownloadedFile("track.mp3");
 
     LibraryEntry::shared();
-    EXPECT_EQ(QFile::exists(downloadedFile("track.mp3")), c.takenBy == nullptr);
-    if (c.takenBy != nullptr) {
-        EXPECT_TRUE(QFile::exists(downloadedFile(nameOf(QString::fromUtf8(c.takenBy)))));
+    EXPECT_EQ(QFile::exists(downloadedFile("track.mp3")), !c.renamed);
+    for (const QString& playURL : c.playURLs) {
+        EXPECT_EQ(platform::findDownloadedFile(playURL).has_value(), c.renamed) << playURL.toStdString();
     }
 
     wrapper->clearAllCache();
     EXPECT_TRUE(QDir(platform::LibraryPaths::downloadsFolder()).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Claims, EarlierFileClearingTest,
-    ::testing::Values(EarlierFileCase{"OneItem", {"music/5101/track.mp3"}, "music/5101/track.mp3"},
-                      EarlierFileCase{"TwoItemsEndingAlikeThenClear",
-                                      {"music/5101/track.mp3", "music/5102/track.mp3"},
-                                      nullptr},
-                      // It could be the unnamable item's audio as well as the other's.
-                      EarlierFileCase{"AnUnnamableItemAlsoClaims",
-                                      {"music/5101/track.mp3", "music/51:01/track.mp3"},
-                                      nullptr}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+const EarlierFileCase kEarlierFileCases[] = {
+    {"OneItem", {"music/5101/track.mp3"}, true},
+    {"TwoItemsEndingAlikeThenClear", {"music/5101/track.mp3", "music/5102/track.mp3"}, false},
+    // It could be the unnamable item's audio as well as the other's.
+    {"AnUnnamableItemAlsoClaims", {"music/5101/track.mp3", "music/51:01/track.mp3"}, false},
+    // A signed link and its mirror: one path, so one item's audio.
+    {"TwoLinksToOnePath",
+     {"https://cdn.example/music/5101/track.mp3?token=a",
+      "https://mirror.example/music/5101/track.mp3?token=b"},
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Claims, EarlierFileClearingTest, ::testing::ValuesIn(kEarlierFileCases),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CacheClearingTest, AStoreThatCannotBeReadClearsNothing) {
     ASSERT_TRUE(QDir().mkpath(platform::LibraryPaths::storeFile()));
@@ -169,6 +194,31 @@ TEST_F(CacheClearingTest, AStoreThatCannotBeReadClearsNothing) {
     EXPECT_TRUE(QFile::exists(downloadedFile("1.mp3")));
     EXPECT_TRUE(AppData::shared().isFetchFavourite());
     EXPECT_EQ(logs.lines().filter("Loading of store failed:").size(), 1);
+}
+
+TEST_F(CacheClearingTest, ADownloadListThatCannotBeReadClearsNothing) {
+    store().saveSong(download("1", "music/5101/1.mp3"));
+    store().addToFavourite(test::song("f"));
+    store().saveWatchLater(test::video("w"));
+    for (const QString& name : {nameOf("music/5101/1.mp3"), QStringLiteral("not-a-download.mp3")}) {
+        writeDownloadedFile(name);
+    }
+    // A damaged download table: the list is read by its columns, the wipe names none.
+    test::StoreFileAccess other(platform::LibraryPaths::storeFile());
+    other.exec("ALTER TABLE SongDownload RENAME COLUMN contentID TO damaged");
+
+    wrapper->clearAllCache();
+
+    EXPECT_TRUE(QFile::exists(downloadedFile(nameOf("music/5101/1.mp3"))));
+    EXPECT_TRUE(QFile::exists(downloadedFile("not-a-download.mp3")));
+    EXPECT_EQ(other.column("SELECT damaged FROM SongDownload"), QStringList{"1"});
+    EXPECT_EQ(contentIDs(store().getAllFav()), QStringList{"f"});
+    EXPECT_EQ(contentIDs(store().fetchAllWatchLater()), QStringList{"w"});
+    EXPECT_TRUE(AppData::shared().isFetchFavourite());
+    EXPECT_TRUE(
+        test::logged(logs, LogLevel::alert, "The cache was not cleared: the download list cannot be read"));
+    // Only the read held it back: the wipe itself works on this store.
+    EXPECT_TRUE(CoreDataManager::shared().destroyPersistentStores().has_value());
 }
 
 }  // namespace

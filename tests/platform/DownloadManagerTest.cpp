@@ -282,10 +282,11 @@ TEST_F(DownloadManagerTest, TemporaryFilesNoRunningDownloadOwnsGoOnStartAndWhenA
         << "the running download's";
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("other.mp3.Ty90Ui"))));
 
-    // Clearing everything spares what the running download writes; a folder or a link is never removed.
+    // Clearing everything, recorded or not, spares what the running download writes; a folder or a
+    // link is never removed.
     ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("notes.txt")),
                             folder.filePath(QStringLiteral("link.mp3"))));
-    const QStringList stayed = restarted.removeAllFiles();
+    const QStringList stayed = restarted.removeAllFiles({});
     EXPECT_EQ(files(), (QStringList{"link.mp3", "song.mp3.Gh78Jk"}));
     EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("folder.Zx56Cv"))).isDir());
     EXPECT_EQ(stayed.size(), 2) << stayed.join(u'\n').toStdString();
