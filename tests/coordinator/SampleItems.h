@@ -9,6 +9,8 @@
 #include "models/feature/PivorellResponse.h"
 #include "models/feature/PodcastAudioResponse.h"
 
+#include "UnservedImage.h"
+
 namespace varnoli::test {
 
 // Items of the demo catalogue, as routes receive them.
@@ -17,7 +19,7 @@ inline PatchModel homeItem(const QString& id, const QString& title) {
     PatchModel item;
     item.contentID = id;
     item.title = title;
-    item.image = QStringLiteral("https://cdn.example/") + id + QStringLiteral(".jpg");
+    item.image = unservedImage(id + QStringLiteral(".jpg"));
     return item;
 }
 

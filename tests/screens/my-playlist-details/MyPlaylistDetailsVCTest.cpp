@@ -12,6 +12,7 @@
 #include "ui/GradientLayer.h"
 #include "ui/Label.h"
 
+#include "UnservedImage.h"
 #include "WaitUntilSettled.h"
 
 #include <chrono>
@@ -28,7 +29,7 @@ UserPlaylistSongModel playlistSong(const char* id, const char* title) {
     UserPlaylistSongModel song;
     song.contentID = QString::fromLatin1(id);
     song.title = QString::fromLatin1(title);
-    song.image = QStringLiteral("https://cdn.example/") + QString::fromLatin1(id) + QStringLiteral(".jpg");
+    song.image = unservedImage(QString::fromLatin1(id) + QStringLiteral(".jpg"));
     song.playURL = QStringLiteral("audio/") + QString::fromLatin1(id) + QStringLiteral(".mp3");
     song.artistID = QStringLiteral("3101");
     song.userPlayListID = QStringLiteral("8801");
@@ -123,7 +124,7 @@ TEST_F(MyPlaylistDetailsVCTest, ThePlaylistMenuOffersOnlyDeletionUnderThePlaylis
         bool playEnabled;
     } cases[] = {
         {"with songs", roadTrip(), QStringLiteral("Total Song : 2"),
-         QStringLiteral("https://cdn.example/74001.jpg"), true},
+         unservedImage(QStringLiteral("74001.jpg")), true},
         {"without songs", roadTrip({}), QStringLiteral("Total Song : 0"), QString(), false},
     };
     for (const auto& c : cases) {

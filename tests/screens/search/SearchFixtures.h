@@ -3,6 +3,8 @@
 #include "coordinator/MainCoordinator.h"
 #include "models/feature/PodcastAudioResponse.h"
 
+#include "UnservedImage.h"
+
 #include <QStringList>
 
 #include <any>
@@ -59,7 +61,7 @@ public:
 inline SearchContent hit(const QString& id, const QString& contentType) {
     SearchContent item;
     item.contentID = id;
-    item.image = QStringLiteral("https://img.test/") + id + QStringLiteral(".jpg");
+    item.image = unservedImage(id + QStringLiteral(".jpg"));
     item.title = QStringLiteral("Title ") + id;
     item.contentType = contentType;
     item.duration = QStringLiteral("03:10");
