@@ -14,14 +14,15 @@ namespace {
 
 // The items that would have had one earlier name. An item is known by its
 // own file name, so links that differ only in host or query are one item;
-// one whose URL makes no name is known by its URL, and claims all the same.
+// one whose URL makes no name claims all the same, and so makes the claim
+// shared.
 struct Claimants {
     QSet<QString> ownNames;
-    QSet<QString> unnamableURLs;
+    bool claimedByUnnamable = false;
 
     // The own name of the one item claiming, when there is exactly one.
     std::optional<QString> soleOwnName() const {
-        if (ownNames.size() != 1 || !unnamableURLs.isEmpty()) {
+        if (ownNames.size() != 1 || claimedByUnnamable) {
             return std::nullopt;
         }
         return *ownNames.cbegin();
@@ -62,7 +63,7 @@ void renameEarlierDownloads(const QList<SongDataModel>& downloads) {
             ownNames.insert(*own);
             claimants.ownNames.insert(*own);
         } else {
-            claimants.unnamableURLs.insert(*download.playURL);
+            claimants.claimedByUnnamable = true;
         }
     }
     for (auto claim = claims.cbegin(); claim != claims.cend(); ++claim) {
