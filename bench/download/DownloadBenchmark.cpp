@@ -103,7 +103,8 @@ void LargeFileThroughManagerBesideCurl(benchmark::State& state) {
         return;
     }
     QTemporaryDir folder;
-    platform::DownloadManager manager(folder.path());
+    QTemporaryDir inFlight;
+    platform::DownloadManager manager(folder.path(), inFlight.path());
     const QString curlFile = folder.filePath(QStringLiteral("curl.bin"));
     PairedTimes times;
     PairedTimes syncedTimes;

@@ -2,9 +2,11 @@
 
 #include "api/DownloadedFiles.h"
 #include "base/ServiceContext.h"
+#include "core/Log.h"
 #include "database/CoreDataManager.h"
 #include "database/DatabaseHandler.h"
 #include "entry/ZRWrapper.h"
+#include "platform/DownloadManager.h"
 
 namespace varnoli {
 
@@ -48,6 +50,11 @@ std::unique_ptr<LibraryEntry> LibraryEntry::makeDefault() {
     // names before anything plays, lists or removes them.
     if (const std::optional<QList<SongDataModel>> downloads = DatabaseHandler{viewContext()}.fetchAll()) {
         renameEarlierDownloads(*downloads);
+    }
+    // Made before any download, it removed what downloads killed with an
+    // earlier run left; what it could not remove is told.
+    for (const QString& reason : platform::DownloadManager::shared().leftAtStart()) {
+        log(LogLevel::alert, reason);
     }
     auto entry = std::make_unique<LibraryEntry>();
     entry->channel = std::make_shared<HostChannel>();

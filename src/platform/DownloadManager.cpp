@@ -22,11 +22,13 @@ namespace {
 
 // A download writes through a QSaveFile. Where the system cannot give it an
 // unnamed temporary file, it writes "<name>.XXXXXX" (six letters or digits)
-// beside its file, and a process killed mid-download leaves that behind. The
-// first group is the name of the download the file belongs to.
-const QRegularExpression& temporaryFileName() {
+// beside its file, and a process killed mid-download leaves that behind.
+// The name of the download whose temporary file `fileName` would be, or
+// nothing when it is not shaped like one.
+std::optional<QString> downloadOfTemporaryFile(const QString& fileName) {
     static const QRegularExpression pattern(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
-    return pattern;
+    const QRegularExpressionMatch temporary = pattern.match(fileName);
+    return temporary.hasMatch() ? std::optional(temporary.captured(1)) : std::nullopt;
 }
 
 }  // namespace
@@ -38,12 +40,14 @@ DownloadManager& DownloadManager::shared() {
 std::unique_ptr<DownloadManager> DownloadManager::makeDefault() {
     // Made first, so its transfers outlive the manager's tasks at teardown.
     HttpClient::shared();
-    return std::make_unique<DownloadManager>(LibraryPaths::downloadsFolder());
+    return std::make_unique<DownloadManager>(LibraryPaths::downloadsFolder(),
+                                             LibraryPaths::downloadsInFlightFolder());
 }
 
-DownloadManager::DownloadManager(const QString& folder, QObject* parent) : QObject(parent), folder_(folder) {
+DownloadManager::DownloadManager(const QString& folder, const QString& inFlightFolder, QObject* parent)
+    : QObject(parent), folder_(folder), inFlight_(inFlightFolder) {
     // Nothing runs yet, so whatever temporary file is there was left by an earlier run.
-    removeStrayTemporaryFiles();
+    leftAtStart_ = removeStrayTemporaryFiles();
 }
 
 DownloadManager::~DownloadManager() = default;
@@ -53,13 +57,15 @@ std::optional<QString> DownloadManager::download(const QUrl& url, const QString&
                                                  DownloadTask::CompletionHandler completion,
                                                  DownloadTask::CompletionHandler settled) {
     // One shaped like a temporary file would be taken for one and removed.
-    if (!url.isValid() || url.isEmpty() || !isSafeFileName(fileName) ||
-        temporaryFileName().match(fileName).hasMatch()) {
+    if (!url.isValid() || url.isEmpty() || !isSafeFileName(fileName) || downloadOfTemporaryFile(fileName)) {
         return std::nullopt;
     }
-    if (isDownloadInProgress(fileName) || !makeOwnerOnlyFolder(folder_)) {
+    if (isDownloadInProgress(fileName) || !makeOwnerOnlyFolderUnlessLinked(folder_)) {
         return std::nullopt;
     }
+    // Noted before anything is written. Without the note a temporary file a
+    // kill leaves in a linked folder stays, as the user's would: the safe side.
+    inFlight_.note(fileName);
     auto* task = new DownloadTask(fileName, url, filePath(fileName), this);
     task->progressHandler_ = std::move(progress);
     task->completionHandler_ = std::move(completion);
@@ -81,36 +87,37 @@ void DownloadManager::cancel(const QString& key) {
     }
 }
 
-bool DownloadManager::isRunningDownloadsTemporaryFile(const QString& fileName) const {
-    const QRegularExpressionMatch temporary = temporaryFileName().match(fileName);
-    return temporary.hasMatch() && isDownloadInProgress(temporary.captured(1));
-}
-
-void DownloadManager::removeStrayTemporaryFiles() {
-    removeFilesWhere([this](const QString& fileName) {
-        return temporaryFileName().match(fileName).hasMatch() && !isRunningDownloadsTemporaryFile(fileName);
-    });
+QStringList DownloadManager::removeStrayTemporaryFiles() {
+    return sweep(Sweep::strayTemporaryFiles, {});
 }
 
 QStringList DownloadManager::removeAllFiles(const QSet<QString>& recordedNames) {
+    return sweep(Sweep::allFiles, recordedNames);
+}
+
+QStringList DownloadManager::sweep(Sweep what, const QSet<QString>& recordedNames) {
     // Only the folder's own last step counts: a link further up moves the
     // library's whole folder, which stays the library's.
     const bool linked = QFileInfo(folder_).isSymLink();
     qsizetype left = 0;
     QStringList stayed = removeFilesWhere([&](const QString& fileName) {
-        if (isRunningDownloadsTemporaryFile(fileName)) {
+        // A running download's temporary file is spared; the stray sweep takes nothing else.
+        const std::optional<QString> temporaryOf = downloadOfTemporaryFile(fileName);
+        if (temporaryOf ? isDownloadInProgress(*temporaryOf) : what == Sweep::strayTemporaryFiles) {
             return false;
         }
-        if (!linked || recordedNames.contains(fileName) || temporaryFileName().match(fileName).hasMatch()) {
+        if (!linked || recordedNames.contains(fileName) || (temporaryOf && inFlight_.isNoted(*temporaryOf))) {
             return true;
         }
         ++left;
         return false;
     });
+    // What the other noted downloads wrote has just gone, or went when they settled.
+    inFlight_.keepOnly(QSet<QString>(ongoing_.keyBegin(), ongoing_.keyEnd()));
     if (left > 0) {
         stayed << QStringLiteral(
-                      "The downloads folder %1 is a link, so only recorded downloads and temporary "
-                      "files were removed; other entries left: %2")
+                      "The downloads folder %1 is a link, so only the files the library knows as its own "
+                      "were removed; entries it cannot tell from the user's were left: %2")
                       .arg(folder_)
                       .arg(left);
     }
@@ -141,6 +148,7 @@ void DownloadManager::finish(DownloadTask* task) {
     const DownloadResult result = task->conclude();
     // Gone from the table first, so whoever hears of the end sees it ended.
     ongoing_.remove(task->key());
+    inFlight_.drop(task->key());
     task->reply_->deleteLater();
     task->reply_ = nullptr;
     task->deleteLater();

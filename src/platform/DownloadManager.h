@@ -2,6 +2,7 @@
 
 #include "platform/DownloadTask.h"
 #include "platform/DownloadedFiles.h"
+#include "platform/DownloadsInFlight.h"
 
 #include <QHash>
 #include <QObject>
@@ -18,7 +19,8 @@ namespace varnoli::platform {
 // Downloads files into the library's downloads folder, one per name. A
 // download writes to a temporary file that takes its name only when the whole
 // body has arrived with a success status, so an error page or a broken
-// transfer never becomes a file. The folder and its files are owner-only.
+// transfer never becomes a file. Its files are owner-only, and so is the
+// folder unless it links to one of the user's own.
 // Everything it reports arrives on the GUI thread.
 class DownloadManager : public QObject {
     Q_OBJECT
@@ -32,8 +34,10 @@ public:
     static DownloadManager& shared();
     static std::unique_ptr<DownloadManager> makeDefault();
 
-    // Starts on `folder`, removing the temporary files an earlier run left there.
-    explicit DownloadManager(const QString& folder, QObject* parent = nullptr);
+    // Starts on `folder`, removing the temporary files an earlier run left
+    // there. Notes the downloads in flight in `inFlightFolder`, a folder of
+    // the library's own outside `folder`.
+    DownloadManager(const QString& folder, const QString& inFlightFolder, QObject* parent = nullptr);
     ~DownloadManager() override;
 
     QString folder() const { return folder_; }
@@ -57,26 +61,38 @@ public:
     DownloadTask* ongoingDownload(const QString& key) const { return ongoing_.value(key); }
     void cancel(const QString& key);
 
+    // What removing the stray temporary files at start reported.
+    const QStringList& leftAtStart() const { return leftAtStart_; }
+
+    // The two sweeps below return why each entry that was to go stayed (what
+    // is no plain file is never removed), and, for a folder that is itself a
+    // link, how many entries were left as possibly the user's. Such a folder
+    // may be one of the user's own, with files of theirs beside the
+    // downloads, so a name's shape proves nothing there: only a recorded
+    // download and the temporary file of a download noted in flight go.
+
     // Removes the temporary files in the folder that no running download
     // writes: those a download killed with its process left behind.
-    void removeStrayTemporaryFiles();
+    QStringList removeStrayTemporaryFiles();
     // Removes every plain file in the folder, whoever named it, but the
-    // temporary files running downloads write. A folder that is itself a link
-    // may be the user's own, with files of theirs beside the downloads: there
-    // only the files named in `recordedNames` and stray temporary files go.
-    // Returns why each entry that was to go stayed (what is no plain file is
-    // never removed), and, for a linked folder, that the rest was left.
+    // temporary files running downloads write; in a linked folder, only the
+    // files named in `recordedNames` and the stray temporary files of noted
+    // downloads.
     QStringList removeAllFiles(const QSet<QString>& recordedNames);
 
 private:
+    enum class Sweep { strayTemporaryFiles, allFiles };
+
     void finish(DownloadTask* task);
-    bool isRunningDownloadsTemporaryFile(const QString& fileName) const;
+    QStringList sweep(Sweep what, const QSet<QString>& recordedNames);
     // Removes the plain files of the folder whose names `wanted` takes, and
     // returns why each other entry it takes stayed.
     QStringList removeFilesWhere(const std::function<bool(const QString& fileName)>& wanted) const;
 
     QString folder_;
+    DownloadsInFlight inFlight_;
     QHash<QString, QPointer<DownloadTask>> ongoing_;
+    QStringList leftAtStart_;
 };
 
 }  // namespace varnoli::platform

@@ -20,9 +20,9 @@ QString& configuredRoot() {
     return root;
 }
 
-QString folder(const QString& name) {
+QString folder(const QString& name, bool (*make)(const QString& path) = makeOwnerOnlyFolder) {
     const QString path = QDir(LibraryPaths::root()).filePath(name);
-    makeOwnerOnlyFolder(path);
+    make(path);
     return path;
 }
 
@@ -43,7 +43,12 @@ QString LibraryPaths::root() {
 }
 
 QString LibraryPaths::downloadsFolder() {
-    return folder(QStringLiteral("Downloads"));
+    // The user may have linked it to a folder of their own, which others may read.
+    return folder(QStringLiteral("Downloads"), makeOwnerOnlyFolderUnlessLinked);
+}
+
+QString LibraryPaths::downloadsInFlightFolder() {
+    return folder(QStringLiteral("DownloadsInFlight"));
 }
 
 QString LibraryPaths::storeFile() {

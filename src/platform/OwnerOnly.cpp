@@ -17,6 +17,11 @@ bool makeOwnerOnlyFolder(const QString& path) {
     return QFileInfo(path).isDir() && QFile::setPermissions(path, ownerOnlyFolder);
 }
 
+bool makeOwnerOnlyFolderUnlessLinked(const QString& path) {
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.isDir() : makeOwnerOnlyFolder(path);
+}
+
 bool makeOwnerOnlyFile(const QString& path) {
     if (!QFileInfo::exists(path)) {
         // NewOnly refuses to follow a link planted in the file's place.

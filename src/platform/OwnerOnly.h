@@ -18,6 +18,10 @@ inline constexpr QFileDevice::Permissions ownerOnlyFile = QFileDevice::ReadOwner
 // restricted.
 bool makeOwnerOnlyFolder(const QString& path);
 
+// As makeOwnerOnlyFolder, but a folder that is itself a link is the user's
+// own: it keeps the mode they gave it. False when there is no folder there.
+bool makeOwnerOnlyFolderUnlessLinked(const QString& path);
+
 // Makes an empty file at `path` when there is none (its folder must exist)
 // and restricts it to its owner. False when there is no plain file there
 // afterwards or it cannot be restricted.

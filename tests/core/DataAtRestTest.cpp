@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
@@ -34,15 +35,18 @@ private:
     mode_t previous_;
 };
 
+// The permission bits of `path` itself, not of what a link leads to, in octal.
+QString modeOf(const QString& path) {
+    struct stat status {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+    return QString::number(status.st_mode & 07777, 8);
+}
+
 // The permission bits of everything under `root`, root included, by path
 // relative to it, written in octal.
 std::map<QString, QString> modesUnder(const QString& root) {
     std::map<QString, QString> modes;
-    const auto record = [&](const QString& path) {
-        struct stat status {};
-        EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
-        modes[QDir(root).relativeFilePath(path)] = QString::number(status.st_mode & 07777, 8);
-    };
+    const auto record = [&](const QString& path) { modes[QDir(root).relativeFilePath(path)] = modeOf(path); };
     record(root);
     QDirIterator entries(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                          QDirIterator::Subdirectories);
@@ -122,6 +126,28 @@ TEST_F(DataAtRestTest, AfterASignInAndADownloadEverythingIsOwnerOnlyAndTheHostHo
     EXPECT_FALSE(hostText.contains(sessionToken->toUtf8()));
     EXPECT_FALSE(hostText.contains("loginToken"));
     EXPECT_TRUE(hostText.contains("isPremiumFeatureShow"));
+}
+
+TEST_F(DataAtRestTest, ALinkedDownloadsFolderKeepsTheModeItsOwnerGaveIt) {
+    const PermissiveUmask permissive;
+    // A music folder of the user's that a media server reads.
+    QTemporaryDir own;
+    ASSERT_TRUE(QFile::setPermissions(own.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                      QFile::ExeOther));
+    ASSERT_TRUE(QFile::link(own.path(), QDir(platform::LibraryPaths::root()).filePath("Downloads")));
+
+    std::optional<platform::DownloadResult> downloaded;
+    ASSERT_TRUE(platform::DownloadManager::shared().download(
+        url("/media/audio.wav"), QStringLiteral("audio.wav"), {},
+        [&](const platform::DownloadResult& result) { downloaded = result; }));
+    ASSERT_TRUE(test::waitUntil([&] { return downloaded.has_value(); }));
+    ASSERT_TRUE(downloaded->has_value()) << downloaded->error().description.toStdString();
+    platform::LibraryPaths::downloadsFolder();
+
+    EXPECT_EQ(modeOf(own.path()), "755");
+    EXPECT_EQ(modeOf(**downloaded), "600") << "what the library writes there is still its own";
+    EXPECT_EQ(modeOf(platform::LibraryPaths::downloadsInFlightFolder()), "700");
 }
 
 }  // namespace

@@ -120,25 +120,29 @@ TEST_F(CacheClearingTest, AFailedStoreWipeRemovesNoFile) {
     EXPECT_EQ(test::countLogged(logs, LogLevel::alert), 1);
 }
 
-TEST_F(CacheClearingTest, ALinkedDownloadsFolderKeepsTheUsersOwnFiles) {
-    // The user moved the downloads into a folder of their own, which holds their files too.
+TEST_F(CacheClearingTest, ALinkedDownloadsFolderKeepsTheUsersOwnFilesFromStartToClearing) {
+    // The user moved the downloads into a folder of their own, which holds their files too, some
+    // shaped like what a killed download leaves.
     QTemporaryDir own;
     const QString downloads = platform::LibraryPaths::downloadsFolder();
     ASSERT_TRUE(QDir(downloads).removeRecursively());
     ASSERT_TRUE(QFile::link(own.path(), downloads));
-    platform::DownloadManager::shared();  // running before the temporary file appears
     store().saveSong(download("1", "music/5101/1.mp3"));
-    for (const QString& name :
-         {nameOf("music/5101/1.mp3"), QStringLiteral("mine.txt"), QStringLiteral("1.mp3.Ab12Cd")}) {
+    const QStringList usersFiles = {"library.sqlite", "mine.txt", "notes.backup"};
+    for (const QString& name : usersFiles + QStringList{nameOf("music/5101/1.mp3")}) {
         writeDownloadedFile(name);
     }
 
+    LibraryEntry::shared();
+    EXPECT_TRUE(platform::findDownloadedFile("music/5101/1.mp3").has_value());
+    EXPECT_EQ(test::countLogged(logs, LogLevel::alert), 1) << "what was left at start is told";
+
     wrapper->clearAllCache();
 
-    EXPECT_EQ(QDir(own.path()).entryList(QDir::Files), QStringList{"mine.txt"});
+    EXPECT_EQ(QDir(own.path()).entryList(QDir::Files), usersFiles);
     EXPECT_TRUE(QFileInfo(downloads).isSymLink());
     EXPECT_EQ(contentIDs(store().fetchAll()), QStringList());
-    EXPECT_EQ(test::countLogged(logs, LogLevel::alert), 1) << "what was left is told";
+    EXPECT_EQ(test::countLogged(logs, LogLevel::alert), 2) << "what was left is told";
 }
 
 // A file an earlier version named by the last path component alone.

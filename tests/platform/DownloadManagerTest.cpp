@@ -63,8 +63,16 @@ protected:
                                 journal.onEnd(QStringLiteral("settled")));
     }
 
+    QString inFlightFolder() const { return data.filePath(QStringLiteral("in-flight")); }
+    void write(const QString& name) const {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    }
+
     QTemporaryDir folder;
-    platform::DownloadManager manager{folder.path()};
+    // The library's own, beside the downloads folder.
+    QTemporaryDir data;
+    platform::DownloadManager manager{folder.path(), inFlightFolder()};
 };
 
 TEST_F(DownloadManagerTest, WritesTheFileUnderItsNameReportingProgressOnTheWay) {
@@ -249,10 +257,6 @@ TEST_F(DownloadManagerTest, RefusesUnsafeNamesAndASecondDownloadUnderTheSameName
 }
 
 TEST_F(DownloadManagerTest, TemporaryFilesNoRunningDownloadOwnsGoOnStartAndWhenAsked) {
-    const auto write = [this](const QString& name) {
-        QFile file(folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
-    };
     // Left by downloads killed with an earlier process, beside what is no temporary file.
     for (const char* name :
          {"old.mp3.Ab12Cd", "song.mp3.Qw34Er", "song.mp3", "notes.txt", "song.mp3.part", "x.abcdefg"}) {
@@ -260,7 +264,7 @@ TEST_F(DownloadManagerTest, TemporaryFilesNoRunningDownloadOwnsGoOnStartAndWhenA
     }
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.Zx56Cv")));
 
-    platform::DownloadManager restarted{folder.path()};
+    platform::DownloadManager restarted{folder.path(), inFlightFolder()};
     EXPECT_EQ(files(), (QStringList{"notes.txt", "song.mp3", "song.mp3.part", "x.abcdefg"}));
     EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("folder.Zx56Cv"))).isDir());
 
@@ -297,6 +301,47 @@ TEST_F(DownloadManagerTest, TemporaryFilesNoRunningDownloadOwnsGoOnStartAndWhenA
     restarted.removeStrayTemporaryFiles();
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("song.mp3.Gh78Jk"))))
         << "its download has ended";
+}
+
+TEST_F(DownloadManagerTest, InALinkedFolderOnlyTheTemporaryFileOfADownloadNeverSettledGoesAtStart) {
+    // The user replaced the downloads folder with a link to a folder of their own.
+    const QString linked = data.filePath(QStringLiteral("Downloads"));
+    ASSERT_TRUE(QFile::link(folder.path(), linked));
+    const QStringList usersFiles = {"library.sqlite", "notes.backup", "plan.sketch"};
+    for (const QString& name : usersFiles) {
+        write(name);
+    }
+    const auto start = [&] { return std::make_unique<platform::DownloadManager>(linked, inFlightFolder()); };
+    stub::Reply reply;
+    reply.body = audioBytes(1024);
+    serve("/media/song.mp3", reply);
+    stub::Gate gate = provider.hold("GET", "/media/song.mp3");
+
+    auto killed = start();
+    EXPECT_TRUE(killed->leftAtStart().join(u'\n').endsWith(QStringLiteral(": 3")))
+        << killed->leftAtStart().join(u'\n').toStdString();
+    ASSERT_TRUE(killed->download(url("/media/song.mp3"), QStringLiteral("song.mp3"), {}, {}));
+    ASSERT_TRUE(waitUntilSettled(gate));
+    write(QStringLiteral("song.mp3.Gh78Jk"));
+    killed.reset();  // the process ended before the download settled
+
+    auto restarted = start();
+    EXPECT_EQ(files(), usersFiles);
+    EXPECT_EQ(restarted->leftAtStart().size(), 1) << "how many were left is told once";
+
+    // The notes were emptied at that start...
+    write(QStringLiteral("song.mp3.Ab12Cd"));
+    restarted = start();
+    EXPECT_EQ(files(), usersFiles + QStringList{"song.mp3.Ab12Cd"});
+    // ...and a download that settles drops its own.
+    gate.release();
+    Journal journal;
+    ASSERT_TRUE(restarted->download(url("/media/song.mp3"), QStringLiteral("song.mp3"), {},
+                                    journal.onEnd(QStringLiteral("completion"))));
+    ASSERT_TRUE(waitUntil([&] { return journal.result.has_value(); }));
+    ASSERT_TRUE(journal.result->has_value());
+    restarted = start();
+    EXPECT_EQ(files(), (usersFiles + QStringList{"song.mp3", "song.mp3.Ab12Cd"}));
 }
 
 TEST_F(DownloadManagerTest, EveryObserverFollowsWhileItsContextLivesAfterTheDownloadsOwnHandlers) {
