@@ -12,8 +12,10 @@ QString DownloadsInFlight::path(const QString& name) const {
     return pathInFolder(folder_, name);
 }
 
-bool DownloadsInFlight::note(const QString& name) const {
-    return makeOwnerOnlyFolder(folder_) && makeOwnerOnlyFile(path(name));
+void DownloadsInFlight::note(const QString& name) const {
+    if (makeOwnerOnlyFolder(folder_)) {
+        makeOwnerOnlyFile(path(name));
+    }
 }
 
 void DownloadsInFlight::drop(const QString& name) const {

@@ -15,8 +15,8 @@ class DownloadsInFlight {
 public:
     explicit DownloadsInFlight(QString folder) : folder_(std::move(folder)) {}
 
-    // Notes `name`, a safe file name. False when it cannot be written down.
-    bool note(const QString& name) const;
+    // Notes `name`, a safe file name, where it can be written down.
+    void note(const QString& name) const;
     void drop(const QString& name) const;
     bool isNoted(const QString& name) const;
     // Drops every note but those of `names`.

@@ -143,7 +143,7 @@ TEST_F(DataAtRestTest, ALinkedDownloadsFolderKeepsTheModeItsOwnerGaveIt) {
         [&](const platform::DownloadResult& result) { downloaded = result; }));
     ASSERT_TRUE(test::waitUntil([&] { return downloaded.has_value(); }));
     ASSERT_TRUE(downloaded->has_value()) << downloaded->error().description.toStdString();
-    platform::LibraryPaths::downloadsFolder();
+    platform::LibraryPaths::downloadsFolder();  // as every look-up of a downloaded file does
 
     EXPECT_EQ(modeOf(own.path()), "755");
     EXPECT_EQ(modeOf(**downloaded), "600") << "what the library writes there is still its own";
