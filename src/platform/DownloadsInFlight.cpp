@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace varnoli::platform {
 
@@ -12,8 +13,12 @@ QString DownloadsInFlight::path(const QString& name) const {
     return pathInFolder(folder_, name);
 }
 
+bool DownloadsInFlight::isLinked() const {
+    return QFileInfo(folder_).isSymLink();
+}
+
 void DownloadsInFlight::note(const QString& name) const {
-    if (makeOwnerOnlyFolder(folder_)) {
+    if (!isLinked() && makeOwnerOnlyFolder(folder_)) {
         makeOwnerOnlyFile(path(name));
     }
 }
@@ -25,7 +30,7 @@ void DownloadsInFlight::drop(const QString& name) const {
 }
 
 bool DownloadsInFlight::isNoted(const QString& name) const {
-    return isPlainFile(path(name));
+    return !isLinked() && isPlainFile(path(name));
 }
 
 void DownloadsInFlight::keepOnly(const QSet<QString>& names) const {

@@ -11,6 +11,8 @@ namespace varnoli::platform {
 // in a folder of the library's own. A process killed mid-download leaves its
 // name here, so the next start can tell the temporary file it left from a
 // file of the user's in a downloads folder that links to one of theirs.
+// Where the notes' folder is itself a link, nothing is noted there and no
+// file of it is taken for a note, so none of it is ever removed.
 class DownloadsInFlight {
 public:
     explicit DownloadsInFlight(QString folder) : folder_(std::move(folder)) {}
@@ -24,6 +26,7 @@ public:
 
 private:
     QString path(const QString& name) const;
+    bool isLinked() const;
 
     QString folder_;
 };

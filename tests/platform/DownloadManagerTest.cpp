@@ -344,6 +344,29 @@ TEST_F(DownloadManagerTest, InALinkedFolderOnlyTheTemporaryFileOfADownloadNeverS
     EXPECT_EQ(files(), (usersFiles + QStringList{"song.mp3", "song.mp3.Ab12Cd"}));
 }
 
+TEST_F(DownloadManagerTest, ANotesFolderThatIsALinkIsNeitherWrittenNorEmptied) {
+    QTemporaryDir usersFolder;
+    const QStringList usersFiles = {"song.mp3", "todo.txt"};
+    for (const QString& name : usersFiles) {
+        QFile file(usersFolder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString notes = data.filePath(QStringLiteral("linked-notes"));
+    ASSERT_TRUE(QFile::link(usersFolder.path(), notes));
+    stub::Reply reply;
+    reply.body = audioBytes(1024);
+    serve("/media/song.mp3", reply);
+
+    platform::DownloadManager restarted{folder.path(), notes};
+    Journal journal;
+    ASSERT_TRUE(restarted.download(url("/media/song.mp3"), QStringLiteral("song.mp3"), {},
+                                   journal.onEnd(QStringLiteral("completion"))));
+    ASSERT_TRUE(waitUntil([&] { return journal.result.has_value(); }));
+    ASSERT_TRUE(journal.result->has_value());
+
+    EXPECT_EQ(QDir(usersFolder.path()).entryList(QDir::Files), usersFiles);
+}
+
 TEST_F(DownloadManagerTest, EveryObserverFollowsWhileItsContextLivesAfterTheDownloadsOwnHandlers) {
     stub::Reply reply;
     reply.body = audioBytes(512 * 1024);
